@@ -1,0 +1,149 @@
+// The extended-precision core. Every expression of the library is evaluated
+// in `ext` and rounded to single or double only where a value is stored.
+//
+// Rules for code built on this header:
+// - widen before arithmetic: ext(a) * b, never a * b with float or double a
+//   and b (C++ would compute that product in the narrow type);
+// - round only through to_sgl / to_dbl (or store<T>), at the stores the
+//   routine documents;
+// - use the x-functions below instead of <cmath>, so the refusals hold.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <source_location>
+
+#include "xmath/fault.hpp"
+
+namespace xmath {
+
+using ext = long double;
+static_assert(std::numeric_limits<ext>::digits == 64,
+              "ext must be the x87 extended format (64-bit significand)");
+static_assert(std::numeric_limits<ext>::max_exponent == 16384,
+              "ext must have a 15-bit exponent");
+
+using site = std::source_location;
+
+// Stores. A finite value that rounds to infinity, an infinity and a
+// not-a-number (the trace of an invalid operation) are "Overflow". Values
+// below the normal range become subnormal or zero without a fault.
+template <class T>
+inline T store(ext v, site where = site::current())
+{
+    static_assert(std::is_same_v<T, float> || std::is_same_v<T, double>);
+    const T r = static_cast<T>(v);
+    if (!std::isfinite(r)) [[unlikely]]
+        throw fault(overflow, where);
+    return r;
+}
+
+inline float to_sgl(ext v, site where = site::current()) { return store<float>(v, where); }
+inline double to_dbl(ext v, site where = site::current()) { return store<double>(v, where); }
+
+// Checked division: non-zero / 0 is "Division by zero", 0 / 0 "Overflow".
+inline ext xdiv(ext a, ext b, site where = site::current())
+{
+    if (b == 0) [[unlikely]]
+        throw fault(a == 0 || std::isnan(a) ? overflow : division_by_zero, where);
+    return a / b;
+}
+
+// sgn(v): +1 above zero, -1 below, v itself for a zero (keeps -0).
+inline ext sgn(ext v) { return v > 0 ? 1.0L : v < 0 ? -1.0L : v; }
+
+// The standard real functions, in extended precision, with their refusals.
+inline ext xsqrt(ext v, site where = site::current())
+{
+    if (v < 0) [[unlikely]]
+        throw fault(illegal_function_call, where);
+    return sqrtl(v);
+}
+
+inline ext xlog(ext v, site where = site::current())
+{
+    if (!(v > 0)) [[unlikely]]
+        throw fault(illegal_function_call, where);
+    return logl(v);
+}
+
+inline ext xexp(ext v) { return expl(v); }
+inline ext xatan(ext v) { return atanl(v); }
+
+// sin, cos and tan refuse arguments beyond 2^31 in magnitude.
+inline constexpr ext trig_limit = 2147483648.0L;
+
+inline ext xsin(ext v, site where = site::current())
+{
+    if (fabsl(v) > trig_limit) [[unlikely]]
+        throw fault(illegal_function_call, where);
+    return sinl(v);
+}
+
+inline ext xcos(ext v, site where = site::current())
+{
+    if (fabsl(v) > trig_limit) [[unlikely]]
+        throw fault(illegal_function_call, where);
+    return cosl(v);
+}
+
+inline ext xtan(ext v, site where = site::current())
+{
+    if (fabsl(v) > trig_limit) [[unlikely]]
+        throw fault(illegal_function_call, where);
+    return tanl(v);
+}
+
+// The real power. Zero to a negative power is refused, zero to the power
+// zero is 1; a negative base has no real power unless the exponent is whole.
+inline ext xpow(ext base, ext p, site where = site::current())
+{
+    if (base == 0) {
+        if (p < 0)
+            throw fault(illegal_function_call, where);
+        return p == 0 ? 1.0L : 0.0L;
+    }
+    if (base < 0 && p != truncl(p)) [[unlikely]]
+        throw fault(illegal_function_call, where);
+    return powl(base, p);
+}
+
+// Truncation toward zero and rounding toward minus infinity, inline: the
+// library calls save and restore the whole floating-point environment.
+// Adding and taking away 2^63 rounds a magnitude below 2^63 to a whole
+// number (ulp 1 at 2^63); larger magnitudes are whole already. Without
+// -ffast-math the compiler may not fold the pair away.
+inline ext xtrunc(ext v)
+{
+    const ext m = fabsl(v);
+    if (!(m < 0x1p63L))
+        return v;
+    ext r = (m + 0x1p63L) - 0x1p63L;
+    if (r > m)
+        r -= 1;
+    return copysignl(r, v);
+}
+
+inline ext xfloor(ext v)
+{
+    const ext t = xtrunc(v);
+    return t > v ? t - 1 : t;
+}
+
+// Conversion to integers: rounded to nearest, ties to even; a value outside
+// the integer's range is "Overflow".
+template <class I>
+inline I to_int(ext v, site where = site::current())
+{
+    const ext r = rintl(v);
+    if (!(r >= std::numeric_limits<I>::min() && r <= std::numeric_limits<I>::max()))
+        [[unlikely]]
+        throw fault(overflow, where);
+    return static_cast<I>(r);
+}
+
+inline std::int16_t to_i16(ext v, site where = site::current()) { return to_int<std::int16_t>(v, where); }
+inline std::int32_t to_i32(ext v, site where = site::current()) { return to_int<std::int32_t>(v, where); }
+
+}  // namespace xmath

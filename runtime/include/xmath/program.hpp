@@ -1,0 +1,35 @@
+// How a program of the system starts and ends.
+#pragma once
+
+#include <source_location>
+#include <string_view>
+
+namespace xmath {
+
+// Runs a program's main body and returns its exit status: 0 after
+// end_program (or a body that returns), 1 after a failure report. A fault
+// that arose in a library routine is reported as in the module `library`,
+// any other as in the module `name`.
+int run_program(const char* name, const char* library, void (*body)());
+
+// Ends the program with status 0, restoring the screen mode found at start.
+[[noreturn]] void end_program();
+
+// Writes the report "STOP" as for a failure, waits for one key and ends with
+// status 0 (a stop asked for by the program is no failure).
+[[noreturn]] void stop_program(std::source_location where = std::source_location::current());
+
+// A graphics screen that is up takes over the report: its lines are written
+// over the picture and its keyboard gives the final key.
+class report_screen {
+public:
+    virtual ~report_screen() = default;
+    virtual void write_report_line(std::string_view line) = 0;
+    virtual void wait_key() = 0;   // empties the keyboard buffer, waits for one key
+    virtual void restore() = 0;    // back to the mode in force at start
+};
+
+// Registered by the screen layer when a window is up; nullptr when it goes.
+void set_report_screen(report_screen* screen);
+
+}  // namespace xmath

@@ -1,0 +1,1 @@
+# The screen services (SDL2 window, in-memory screen, PNG, font).
