@@ -19,17 +19,20 @@ int run_program(const char* name, const char* library, void (*body)());
 // status 0 (a stop asked for by the program is no failure).
 [[noreturn]] void stop_program(std::source_location where = std::source_location::current());
 
-// A graphics screen that is up takes over the report: its lines are written
-// over the picture and its keyboard gives the final key.
-class report_screen {
+// A graphics screen that is up: clear_screen blanks it, the failure and stop
+// reports are written over the picture and its keyboard gives the final key,
+// and ending the program restores the mode found at start.
+class active_screen {
 public:
-    virtual ~report_screen() = default;
+    virtual ~active_screen() = default;
+    virtual void clear() = 0;
     virtual void write_report_line(std::string_view line) = 0;
     virtual void wait_key() = 0;   // empties the keyboard buffer, waits for one key
     virtual void restore() = 0;    // back to the mode in force at start
 };
 
 // Registered by the screen layer when a window is up; nullptr when it goes.
-void set_report_screen(report_screen* screen);
+void set_active_screen(active_screen* screen);
+active_screen* current_screen();
 
 }  // namespace xmath
