@@ -1,0 +1,23 @@
+// Complex exponential e^x (cos y + i sin y). The real exponential is stored
+// first, so x above about 88.72 (single) or 709.78 (double) overflows even
+// where cos y would bring the product back into range.
+#include "xmath/complex.hpp"
+#include "xmath/ext.hpp"
+
+namespace xmath {
+namespace {
+
+template <class T>
+void cexp(const T& x, const T& y, T& re, T& im)
+{
+    const T e = store<T>(xexp(x));
+    re = store<T>(xcos(y) * e);
+    im = store<T>(xsin(y) * e);
+}
+
+}  // namespace
+
+void cexp_sgl(const float& x, const float& y, float& re, float& im) { cexp(x, y, re, im); }
+void cexp_dbl(const double& x, const double& y, double& re, double& im) { cexp(x, y, re, im); }
+
+}  // namespace xmath
