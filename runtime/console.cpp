@@ -135,9 +135,10 @@ void clear_screen()
         return;
     }
     // Piped output carries no control codes.
-    if (output_is_terminal())
+    if (output_is_terminal()) {
         output() << "\x1b[2J\x1b[H" << std::flush;
-    column = 0;
+        column = 0;
+    }
 }
 
 void print_text(std::string_view text, ending end)
