@@ -156,8 +156,9 @@ std::string render(const field& f, using_value u)
         fraction += i >= 0 && i < k ? d.digits[i] : '0';
     }
 
+    // A field without decimals needs its "0" even where it does not fit.
     int used = int(neg) + int(integer.size());
-    if (integer.empty() && used < f.integer) {
+    if (integer.empty() && (used < f.integer || f.decimals == 0)) {
         integer = "0";
         ++used;
     }
