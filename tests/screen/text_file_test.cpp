@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <random>
+#include <vector>
+
+#include "test_util.hpp"
+#include "xmath/screen.hpp"
+
+namespace {
+
+using screen_test::fault_of;
+
+constexpr const char* past_end = "Input past end of file";
+
+void write_file(const char* name, const std::string& text)
+{
+    std::ofstream(name, std::ios::binary) << text;
+}
+
+struct read_case {
+    const char* what;
+    std::string text;
+    std::vector<std::int32_t> numbers;   // a multiple of three, read first
+    const char* then;                    // the fault of the next read
+};
+
+const read_case read_cases[] = {
+    {"commas", "1,2,3", {1, 2, 3}, past_end},
+    {"blanks", "1 2 3", {1, 2, 3}, past_end},
+    {"CR LF lines", "1\r\n2\r\n3\r\n", {1, 2, 3}, past_end},
+    {"LF lines", "1\n2\n3\n", {1, 2, 3}, past_end},
+    {"CR alone", "1\r2\r3", {1, 2, 3}, past_end},
+    {"lines carry no meaning", "1 2\n3 4\r\n5 6", {1, 2, 3, 4, 5, 6}, past_end},
+    {"blanks around commas", "   1 , 2 ,3  \n", {1, 2, 3}, past_end},
+    {"tabs join digits", "1\t2,\t3\t\t4,5\t", {12, 34, 5}, past_end},
+    {"empty lines skipped", "1,2\n\n\r\n\r\n3\n\n", {1, 2, 3}, past_end},
+    {"empty field reads 0", "1,,2", {1, 0, 2}, past_end},
+    {"comma ending a line", "1,\n2,\r\n3,", {1, 2, 3}, past_end},
+    {"signs", "-5,+7,-0", {-5, 7, 0}, past_end},
+    {"32-bit limits", "2147483647,-2147483648,0000000000000000000042", {2147483647, -2147483648, 42},
+     past_end},
+    {"text reads 0, text after digits ignored", "abc,12xyz,-,3-4,1.9,+", {0, 12, 0, 3, 1, 0},
+     past_end},
+    {"beyond 32 bits", "2147483648,0,0", {}, "Overflow"},
+    {"below 32 bits", "1,-2147483649,0", {}, "Overflow"},
+    {"too few numbers", "1,2", {}, past_end},
+    {"empty file", "", {}, past_end},
+    {"rest of the file", "1,2,3,4", {1, 2, 3}, past_end},
+};
+
+TEST(TextFile, ReadsNumbersAsTheFormatSays)
+{
+    screen_test::in_temp_dir dir;
+    for (const auto& c : read_cases) {
+        SCOPED_TRACE(c.what);
+        write_file("numbers.txt", c.text);
+        xmath::open_input_file("numbers.txt", 1);
+        std::vector<std::int32_t> got;
+        while (got.size() < c.numbers.size()) {
+            const auto three = xmath::read_numbers(1);
+            got.insert(got.end(), three.begin(), three.end());
+        }
+        EXPECT_EQ(got, c.numbers);
+        EXPECT_EQ(fault_of([] { xmath::read_numbers(1); }), c.then);
+        xmath::close_file(1);
+    }
+}
+
+// Any bytes at all: the reading ends in a fault, never a crash or a hang.
+TEST(TextFile, AnyBytesEndInAFault)
+{
+    screen_test::in_temp_dir dir;
+    std::mt19937 random(12345);
+    for (int trial = 0; trial < 20; ++trial) {
+        std::string bytes(4096, '\0');
+        for (auto& b : bytes)
+            b = char(random());
+        write_file("garbage", bytes);
+        xmath::open_input_file("garbage", 1);
+        std::string end = "no fault";
+        for (int reads = 0; reads <= 4096 && end == "no fault"; ++reads)
+            end = fault_of([] { xmath::read_numbers(1); });
+        EXPECT_TRUE(end == past_end || end == "Overflow") << end;
+        xmath::close_file(1);
+    }
+}
+
+TEST(TextFile, ChannelsAndMissingFiles)
+{
+    screen_test::in_temp_dir dir;
+    EXPECT_EQ(fault_of([] { xmath::open_input_file("pastel.map", 1); }), "File not found");
+    EXPECT_EQ(fault_of([] { xmath::read_numbers(1); }), "Bad file number");
+    EXPECT_EQ(fault_of([] { xmath::close_file(1); }), "no fault");
+    EXPECT_EQ(fault_of([] { xmath::close_file(99); }), "no fault");
+
+    // Two channels read one file each; a closed channel opens again.
+    write_file("a", "1,2,3,4,5,6");
+    write_file("b", "7 8 9");
+    xmath::open_input_file("a", 1);
+    xmath::open_input_file("b", 2);
+    EXPECT_EQ(fault_of([] { xmath::open_input_file("b", 1); }), "File already open");
+    EXPECT_EQ(xmath::read_numbers(2), (std::array<std::int32_t, 3>{7, 8, 9}));
+    EXPECT_EQ(xmath::read_numbers(1), (std::array<std::int32_t, 3>{1, 2, 3}));
+    xmath::close_file(1);
+    xmath::close_file(2);
+    xmath::open_input_file("a", 1);
+    EXPECT_EQ(xmath::read_numbers(1), (std::array<std::int32_t, 3>{1, 2, 3}));
+    xmath::close_file(1);
+}
+
+}  // namespace
