@@ -1,0 +1,773 @@
+// Accuracy of every routine against a reference computed with MPFR and MPC
+// at 256 bits, beside the C library's float and double functions on the
+// same inputs.
+//
+//   xmath_accuracy tables [samples per region]   markdown tables on stdout
+//   xmath_accuracy maps DIR                      heat maps DIR/<name>.png
+//
+// The error of a result part is |computed - exact| in units of the last
+// place of the exact value in the result's precision (the ulp of a zero or
+// subnormal exact value is the smallest subnormal). Complex results are
+// measured part by part. Inputs where a routine faults are counted, not
+// measured; so are inputs where the C library returns a non-finite value.
+#include <mpc.h>
+#include <mpfr.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <complex>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "xmath/complex.hpp"
+#include "xmath/scalar.hpp"
+
+namespace {
+
+constexpr mpfr_prec_t ref_bits = 256;
+
+// ---------------------------------------------------------------- reference
+
+// Working MPFR and MPC variables at the reference precision.
+struct mp {
+    mpfr_t r[6];
+    mpc_t c[3];
+    mp()
+    {
+        for (auto& v : r)
+            mpfr_init2(v, ref_bits);
+        for (auto& v : c)
+            mpc_init2(v, ref_bits);
+    }
+    ~mp()
+    {
+        for (auto& v : r)
+            mpfr_clear(v);
+        for (auto& v : c)
+            mpc_clear(v);
+    }
+};
+
+mp& work()
+{
+    static mp m;
+    return m;
+}
+
+// A reference: from the exact inputs a[], the exact result in re (and im).
+using ref_fn = std::function<void(const double* a, mpfr_ptr re, mpfr_ptr im)>;
+
+constexpr mpfr_rnd_t rn = MPFR_RNDN;
+constexpr mpc_rnd_t crn = MPC_RNDNN;
+
+ref_fn real1(int (*f)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t))
+{
+    return [f](const double* a, mpfr_ptr re, mpfr_ptr) {
+        mpfr_set_d(work().r[0], a[0], rn);
+        f(re, work().r[0], rn);
+    };
+}
+
+// f(x) in degrees: f in radians times 180/pi.
+ref_fn real1_deg(int (*f)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t))
+{
+    return [f](const double* a, mpfr_ptr re, mpfr_ptr) {
+        mp& w = work();
+        mpfr_set_d(w.r[0], a[0], rn);
+        f(w.r[1], w.r[0], rn);
+        mpfr_const_pi(w.r[2], rn);
+        mpfr_mul_ui(w.r[1], w.r[1], 180, rn);
+        mpfr_div(re, w.r[1], w.r[2], rn);
+    };
+}
+
+// f(x) for x in degrees, exact at the whole multiples of the right angle.
+ref_fn real1_of_deg(int (*f)(mpfr_ptr, mpfr_srcptr, unsigned long, mpfr_rnd_t))
+{
+    return [f](const double* a, mpfr_ptr re, mpfr_ptr) {
+        mpfr_set_d(work().r[0], a[0], rn);
+        f(re, work().r[0], 360, rn);
+    };
+}
+
+// A complex function of z = a[0] + i a[1].
+ref_fn cplx1(int (*f)(mpc_ptr, mpc_srcptr, mpc_rnd_t))
+{
+    return [f](const double* a, mpfr_ptr re, mpfr_ptr im) {
+        mp& w = work();
+        mpc_set_d_d(w.c[0], a[0], a[1], crn);
+        f(w.c[1], w.c[0], crn);
+        mpfr_set(re, mpc_realref(w.c[1]), rn);
+        mpfr_set(im, mpc_imagref(w.c[1]), rn);
+    };
+}
+
+// Two complex arguments a[0] + i a[1] and a[2] + i a[3].
+ref_fn cplx2(int (*f)(mpc_ptr, mpc_srcptr, mpc_srcptr, mpc_rnd_t))
+{
+    return [f](const double* a, mpfr_ptr re, mpfr_ptr im) {
+        mp& w = work();
+        mpc_set_d_d(w.c[0], a[0], a[1], crn);
+        mpc_set_d_d(w.c[1], a[2], a[3], crn);
+        f(w.c[2], w.c[0], w.c[1], crn);
+        mpfr_set(re, mpc_realref(w.c[2]), rn);
+        mpfr_set(im, mpc_imagref(w.c[2]), rn);
+    };
+}
+
+// The inverse cosine and inverse hyperbolic cosine are not the principal
+// value everywhere: the routines give its negative where x and y differ in
+// sign (inverse cosine) or where x < 0 (inverse hyperbolic cosine).
+ref_fn negated_where(ref_fn f, bool (*flip)(double x, double y))
+{
+    return [f, flip](const double* a, mpfr_ptr re, mpfr_ptr im) {
+        f(a, re, im);
+        if (flip(a[0], a[1])) {
+            mpfr_neg(re, re, rn);
+            mpfr_neg(im, im, rn);
+        }
+    };
+}
+
+// ------------------------------------------------------------------ errors
+
+// Error of v against the exact x in ulps of precision p with the smallest
+// normal exponent emin (MPFR's convention: x = m 2^e, 1/2 <= m < 1).
+double ulps(double v, mpfr_srcptr x, int p, int emin)
+{
+    if (!std::isfinite(v))
+        return INFINITY;
+    mp& w = work();
+    mpfr_set_d(w.r[4], v, rn);
+    mpfr_sub(w.r[4], w.r[4], x, rn);
+    const long e = mpfr_zero_p(x) ? emin : std::max<long>(mpfr_get_exp(x), emin);
+    mpfr_mul_2si(w.r[4], w.r[4], p - e, rn);
+    return std::fabs(mpfr_get_d(w.r[4], rn));
+}
+
+double ulps(double v, mpfr_srcptr x, bool single)
+{
+    return single ? ulps(v, x, FLT_MANT_DIG, FLT_MIN_EXP) : ulps(v, x, DBL_MANT_DIG, DBL_MIN_EXP);
+}
+
+// True when the exact value lies outside the finite range of the precision.
+bool out_of_range(mpfr_srcptr x, bool single)
+{
+    if (!mpfr_number_p(x))
+        return true;
+    return mpfr_cmpabs_ui(x, 0) > 0 && mpfr_get_exp(x) > (single ? FLT_MAX_EXP : DBL_MAX_EXP);
+}
+
+// ---------------------------------------------------------------- routines
+
+// A computed result: the parts as doubles (a single widens exactly); false
+// when the routine faulted.
+using run_fn = std::function<bool(const double* a, double& re, double& im)>;
+
+// An argument: uniform in [lo, hi], or with log set, log-uniform magnitude
+// in [lo, hi] and a random sign (positive only with pos). With near_one the
+// argument is 1 + near_one * that magnitude (with a random sign unless pos).
+struct arg {
+    double lo, hi;
+    bool log = false, pos = false;
+    int near_one = 0;
+};
+
+struct region {
+    const char* name;
+    std::vector<arg> sgl;
+    std::vector<arg> dbl = {};  // empty: the same as sgl
+};
+
+struct routine {
+    std::string name;
+    bool complex;
+    run_fn sgl, dbl, cf, cd;  // cf, cd empty where the C library has none
+    ref_fn ref;
+    std::vector<region> regions;
+    ref_fn c_ref = {};  // the C library's value where it is another branch
+};
+
+arg U(double lo, double hi) { return {lo, hi}; }
+arg L(double lo, double hi) { return {lo, hi, true}; }
+arg P(double lo, double hi) { return {lo, hi, true, true}; }
+arg N(double lo, double hi) { return {-hi, -lo, true, true}; }  // negative, log-uniform
+arg OneMinus(double lo, double hi) { return {lo, hi, true, false, -1}; }
+arg OnePlus(double lo, double hi) { return {lo, hi, true, true, 1}; }
+
+double draw(std::mt19937_64& g, const arg& a)
+{
+    std::uniform_real_distribution<double> u(0, 1);
+    if (!a.log)
+        return a.lo + (a.hi - a.lo) * u(g);
+    const bool neg = a.lo < 0;
+    const double lo = std::fabs(neg ? a.hi : a.lo), hi = std::fabs(neg ? a.lo : a.hi);
+    double m = std::exp(std::log(lo) + (std::log(hi) - std::log(lo)) * u(g));
+    if (a.near_one)
+        m = 1 + a.near_one * m;
+    if (neg)
+        return -m;
+    if (a.pos)
+        return m;
+    return (g() & 1) ? -m : m;
+}
+
+// Wrappers of the library routines and the C library, by shape.
+template <class T>
+using r1 = T (*)(const T&);
+template <class T>
+using r2 = T (*)(const T&, const T&);
+template <class T>
+using c2 = void (*)(const T&, const T&, T&, T&);
+template <class T>
+using c3 = void (*)(const T&, const T&, const T&, T&, T&);
+template <class T>
+using c4 = void (*)(const T&, const T&, const T&, const T&, T&, T&);
+
+template <class T>
+run_fn ours(r1<T> f)
+{
+    return [f](const double* a, double& re, double&) {
+        try {
+            re = f(T(a[0]));
+        } catch (const xmath::fault&) {
+            return false;
+        }
+        return true;
+    };
+}
+
+template <class T>
+run_fn ours(r2<T> f)
+{
+    return [f](const double* a, double& re, double&) {
+        try {
+            re = f(T(a[0]), T(a[1]));
+        } catch (const xmath::fault&) {
+            return false;
+        }
+        return true;
+    };
+}
+
+template <class T, class F>
+run_fn ours_out(F f)
+{
+    return [f](const double* a, double& re, double& im) {
+        const T x[4] = {T(a[0]), T(a[1]), T(a[2]), T(a[3])};
+        T u, v;
+        try {
+            f(x, u, v);
+        } catch (const xmath::fault&) {
+            return false;
+        }
+        re = u;
+        im = v;
+        return true;
+    };
+}
+
+template <class T>
+run_fn ours(c2<T> f)
+{
+    return ours_out<T>([f](const T* x, T& u, T& v) { f(x[0], x[1], u, v); });
+}
+
+template <class T>
+run_fn ours(c3<T> f)
+{
+    return ours_out<T>([f](const T* x, T& u, T& v) { f(x[0], x[1], x[2], u, v); });
+}
+
+template <class T>
+run_fn ours(c4<T> f)
+{
+    return ours_out<T>([f](const T* x, T& u, T& v) { f(x[0], x[1], x[2], x[3], u, v); });
+}
+
+// The C library: F maps the four arguments of type T to a real or complex.
+template <class T, class F>
+run_fn clib(F f)
+{
+    return [f](const double* a, double& re, double& im) {
+        const auto r = f(T(a[0]), T(a[1]), T(a[2]), T(a[3]));
+        if constexpr (std::is_floating_point_v<decltype(r)>) {
+            re = r;
+            im = 0;
+        } else {
+            re = r.real();
+            im = r.imag();
+        }
+        return true;
+    };
+}
+
+template <class T>
+std::complex<T> cx(T re, T im)
+{
+    return {re, im};
+}
+
+#define CLIB_EXPR(expr)                                 \
+    []<class T>(T x, T y, T z, T w) {                   \
+        (void)x, (void)y, (void)z, (void)w;             \
+        return expr;                                    \
+    }
+#define CLIB(expr) clib<float>(CLIB_EXPR(expr)), clib<double>(CLIB_EXPR(expr))
+#define OURS(name) ours<float>(xmath::name##_sgl), ours<double>(xmath::name##_dbl)
+
+// Regions that recur.
+const region near_zero1{"near zero", {L(1e-10, 1e-3)}};
+const region near_zero2{"near zero", {L(1e-10, 1e-3), L(1e-10, 1e-3)}};
+const region moderate2{"moderate |x|, |y| < 4", {U(-4, 4), U(-4, 4)}};
+
+std::vector<routine> routines()
+{
+    std::vector<routine> v;
+
+    // Real routines.
+    auto atan2_ref = [](const double* a, mpfr_ptr re, mpfr_ptr) {
+        mp& w = work();
+        mpfr_set_d(w.r[0], a[0], rn);
+        mpfr_set_d(w.r[1], a[1], rn);
+        mpfr_atan2(re, w.r[0], w.r[1], rn);
+    };
+    auto atan2deg_ref = [](const double* a, mpfr_ptr re, mpfr_ptr) {
+        mp& w = work();
+        mpfr_set_d(w.r[0], a[0], rn);
+        mpfr_set_d(w.r[1], a[1], rn);
+        mpfr_atan2u(re, w.r[0], w.r[1], 360, rn);
+    };
+    const std::vector<region> atan2_regions = {
+        {"moderate", {U(-10, 10), U(-10, 10)}},
+        {"wide exponents", {L(1e-30, 1e30), L(1e-30, 1e30)}},
+        {"near the negative x axis", {L(1e-20, 1e-3), U(-10, -0.1)}},
+    };
+    v.push_back({"atan2", false, OURS(atan2), CLIB(std::atan2(x, y)), atan2_ref, atan2_regions});
+    v.push_back({"atan2deg", false, OURS(atan2deg), CLIB(std::atan2(x, y) * T(180 / M_PI)),
+                 atan2deg_ref, atan2_regions});
+
+    const std::vector<region> unit = {
+        near_zero1,
+        {"moderate", {U(-1, 1)}},
+        {"near +-1 (fault threshold)", {OneMinus(1e-7, 1e-3)}, {OneMinus(1e-15, 1e-3)}},
+    };
+    v.push_back({"asin", false, OURS(asin), CLIB(std::asin(x)), real1(mpfr_asin), unit});
+    v.push_back({"acos", false, OURS(acos), CLIB(std::acos(x)), real1(mpfr_acos), unit});
+    v.push_back({"asindeg", false, OURS(asindeg), CLIB(std::asin(x) * T(180 / M_PI)),
+                 real1_deg(mpfr_asin), unit});
+    v.push_back({"acosdeg", false, OURS(acosdeg), CLIB(std::acos(x) * T(180 / M_PI)),
+                 real1_deg(mpfr_acos), unit});
+    v.push_back({"atandeg", false, OURS(atandeg), CLIB(std::atan(x) * T(180 / M_PI)),
+                 real1_deg(mpfr_atan),
+                 {near_zero1, {"moderate", {U(-10, 10)}}, {"large", {L(1e3, 1e15)}}}});
+
+    const std::vector<region> degrees = {
+        {"near zero", {L(1e-6, 1e-1)}},
+        {"moderate", {U(-360, 360)}},
+        {"large", {L(1e4, 1e9)}},
+        {"near the fault threshold", {L(1e10, 1.2e11)}},
+    };
+    v.push_back({"sindeg", false, OURS(sindeg), CLIB(std::sin(x * T(M_PI) / 180)),
+                 real1_of_deg(mpfr_sinu), degrees});
+    v.push_back({"cosdeg", false, OURS(cosdeg), CLIB(std::cos(x * T(M_PI) / 180)),
+                 real1_of_deg(mpfr_cosu), degrees});
+    v.push_back({"tandeg", false, OURS(tandeg), CLIB(std::tan(x * T(M_PI) / 180)),
+                 real1_of_deg(mpfr_tanu), degrees});
+
+    const std::vector<region> hyperbolic = {
+        near_zero1,
+        {"moderate", {U(-10, 10)}},
+        {"near overflow", {L(80, 88.7)}, {L(700, 709.7)}},
+    };
+    v.push_back({"sinh", false, OURS(sinh), CLIB(std::sinh(x)), real1(mpfr_sinh), hyperbolic});
+    v.push_back({"cosh", false, OURS(cosh), CLIB(std::cosh(x)), real1(mpfr_cosh), hyperbolic});
+    v.push_back({"tanh", false, OURS(tanh), CLIB(std::tanh(x)), real1(mpfr_tanh), hyperbolic});
+    v.push_back({"asinh", false, OURS(asinh), CLIB(std::asinh(x)), real1(mpfr_asinh),
+                 {near_zero1,
+                  {"moderate", {U(-10, 10)}},
+                  {"large positive", {P(10, 1e15)}},
+                  {"large negative (cancellation)", {N(10, 1e9)}}}});
+    v.push_back({"acosh", false, OURS(acosh), CLIB(std::acosh(x)), real1(mpfr_acosh),
+                 {{"just above 1 (fault threshold)", {OnePlus(1e-7, 1e-3)}, {OnePlus(1e-15, 1e-3)}},
+                  {"moderate", {U(1, 10)}},
+                  {"large", {P(10, 1e15)}}}});
+    v.push_back({"atanh", false, OURS(atanh), CLIB(std::atanh(x)), real1(mpfr_atanh),
+                 {near_zero1,
+                  {"moderate", {U(-0.9, 0.9)}},
+                  {"near +-1 (fault threshold)", {OneMinus(1e-7, 1e-3)}, {OneMinus(1e-15, 1e-3)}}}});
+    auto fmod_ref = [](const double* a, mpfr_ptr re, mpfr_ptr) {
+        mp& w = work();
+        mpfr_set_d(w.r[0], a[0], rn);
+        mpfr_set_d(w.r[1], a[1], rn);
+        mpfr_fmod(re, w.r[0], w.r[1], rn);
+    };
+    v.push_back({"rem", false, OURS(rem), CLIB(std::fmod(x, y)), fmod_ref,
+                 {{"moderate", {U(-100, 100), L(0.1, 10)}},
+                  {"large quotient", {L(1e6, 1e18), L(0.1, 10)}}}});
+
+    // Complex arithmetic and polar form.
+    v.push_back({"cmul", true, OURS(cmul), CLIB(cx(x, y) * cx(z, w)), cplx2(mpc_mul),
+                 {{"moderate", {U(-10, 10), U(-10, 10), U(-10, 10), U(-10, 10)}},
+                  {"wide exponents", {L(1e-15, 1e15), L(1e-15, 1e15), L(1e-15, 1e15), L(1e-15, 1e15)}}}});
+    v.push_back({"cdiv", true, OURS(cdiv), CLIB(cx(x, y) / cx(z, w)), cplx2(mpc_div),
+                 {{"moderate", {U(-10, 10), U(-10, 10), U(-10, 10), U(-10, 10)}},
+                  {"wide exponents", {L(1e-8, 1e8), L(1e-8, 1e8), L(1e-8, 1e8), L(1e-8, 1e8)}},
+                  {"small divisor (fault threshold)",
+                   {U(-10, 10), U(-10, 10), L(1e-19, 1e-17), L(1e-19, 1e-17)},
+                   {U(-10, 10), U(-10, 10), L(1e-154, 1e-150), L(1e-154, 1e-150)}}}});
+    auto cabs_ref = [](const double* a, mpfr_ptr re, mpfr_ptr) {
+        mp& w = work();
+        mpc_set_d_d(w.c[0], a[0], a[1], crn);
+        mpc_abs(re, w.c[0], rn);
+    };
+    const std::vector<region> plane = {
+        {"moderate", {U(-10, 10), U(-10, 10)}},
+        {"wide exponents", {L(1e-30, 1e30), L(1e-30, 1e30)}},
+        {"near the negative real axis", {U(-10, -0.1), L(1e-20, 1e-3)}},
+    };
+    v.push_back({"cabs", false, OURS(cabs), CLIB(std::abs(cx(x, y))), cabs_ref,
+                 {plane[0], plane[1],
+                  {"huge", {L(1e20, 1e38), L(1e20, 1e38)}, {L(1e150, 1e300), L(1e150, 1e300)}}}});
+    auto polar_ref = [](bool deg) {
+        return [deg](const double* a, mpfr_ptr re, mpfr_ptr im) {
+            mp& w = work();
+            mpc_set_d_d(w.c[0], a[0], a[1], crn);
+            mpc_abs(re, w.c[0], rn);
+            mpfr_set_d(w.r[0], a[0], rn);
+            mpfr_set_d(w.r[1], a[1], rn);
+            if (deg)
+                mpfr_atan2u(im, w.r[1], w.r[0], 360, rn);
+            else
+                mpfr_atan2(im, w.r[1], w.r[0], rn);
+        };
+    };
+    v.push_back({"cpolar", true, OURS(cpolar),
+                 CLIB(cx(std::abs(cx(x, y)), std::arg(cx(x, y)))), polar_ref(false), plane});
+    v.push_back({"cpolardeg", true, OURS(cpolardeg),
+                 CLIB(cx(std::abs(cx(x, y)), std::arg(cx(x, y)) * T(180 / M_PI))), polar_ref(true), plane});
+    auto rect_ref = [](bool deg) {
+        return [deg](const double* a, mpfr_ptr re, mpfr_ptr im) {
+            mp& w = work();
+            mpfr_set_d(w.r[0], a[1], rn);
+            if (deg) {
+                mpfr_cosu(re, w.r[0], 360, rn);
+                mpfr_sinu(im, w.r[0], 360, rn);
+            } else {
+                mpfr_sin_cos(im, re, w.r[0], rn);
+            }
+            mpfr_mul_d(re, re, a[0], rn);
+            mpfr_mul_d(im, im, a[0], rn);
+        };
+    };
+    v.push_back({"crect", true, OURS(crect), CLIB(std::polar(x, y)), rect_ref(false),
+                 {{"moderate", {U(0, 10), U(-4, 4)}}, {"large angle", {U(0, 10), L(1e3, 1e9)}}}});
+    v.push_back({"crectdeg", true, OURS(crectdeg), CLIB(std::polar(x, y * T(M_PI) / 180)),
+                 rect_ref(true),
+                 {{"moderate", {U(0, 10), U(-720, 720)}}, {"large angle", {U(0, 10), L(1e4, 1e10)}}}});
+
+    // Exponential, logarithm, powers.
+    v.push_back({"cexp", true, OURS(cexp), CLIB(std::exp(cx(x, y))), cplx1(mpc_exp),
+                 {near_zero2,
+                  {"moderate", {U(-10, 10), U(-10, 10)}},
+                  {"near overflow", {U(80, 88.7), U(-4, 4)}, {U(700, 709.7), U(-4, 4)}},
+                  {"large y", {U(-2, 2), L(1e3, 1e9)}}}});
+    v.push_back({"clog", true, OURS(clog), CLIB(std::log(cx(x, y))), cplx1(mpc_log),
+                 {{"near zero", {L(1e-20, 1e-3), L(1e-20, 1e-3)}},
+                  {"moderate", {U(-10, 10), U(-10, 10)}},
+                  {"near 1", {U(0.999, 1.001), L(1e-8, 1e-3)}},
+                  {"near the cut", {U(-10, -0.1), L(1e-20, 1e-3)}}}});
+    v.push_back({"cpow", true, OURS(cpow), CLIB(std::pow(cx(x, y), cx(z, w))), cplx2(mpc_pow),
+                 {{"moderate", {U(-4, 4), U(-4, 4), U(-2, 2), U(-2, 2)}},
+                  {"base near the cut", {U(-4, -0.1), L(1e-10, 1e-3), U(-2, 2), U(-2, 2)}},
+                  {"large exponent", {U(-2, 2), U(-2, 2), U(-20, 20), U(-20, 20)}}}});
+    auto powr_ref = [](const double* a, mpfr_ptr re, mpfr_ptr im) {
+        mp& w = work();
+        mpc_set_d_d(w.c[0], a[0], a[1], crn);
+        mpfr_set_d(w.r[0], a[2], rn);
+        mpc_pow_fr(w.c[1], w.c[0], w.r[0], crn);
+        mpfr_set(re, mpc_realref(w.c[1]), rn);
+        mpfr_set(im, mpc_imagref(w.c[1]), rn);
+    };
+    v.push_back({"cpowr", true, OURS(cpowr), CLIB(std::pow(cx(x, y), cx(z, T(0)))), powr_ref,
+                 {{"moderate", {U(-4, 4), U(-4, 4), U(-3, 3)}},
+                  {"base near the cut", {U(-4, -0.1), L(1e-10, 1e-3), U(-3, 3)}},
+                  {"base near zero", {L(1e-10, 1e-3), L(1e-10, 1e-3), U(0.1, 3)}}}});
+
+    // Circular and hyperbolic functions; the exponential runs along y for
+    // sin, cos, tan and along x for the hyperbolic ones.
+    auto trig_regions = [](bool hyp) {
+        auto sw = [hyp](std::vector<arg> a) {
+            if (hyp)
+                std::swap(a[0], a[1]);
+            return a;
+        };
+        return std::vector<region>{
+            near_zero2,
+            {"moderate", sw({U(-10, 10), U(-10, 10)})},
+            {"near overflow", sw({U(-4, 4), L(80, 88.7)}), sw({U(-4, 4), L(700, 709.7)})},
+            {"large angle", sw({L(1e3, 1e9), U(-2, 2)})},
+        };
+    };
+    v.push_back({"csin", true, OURS(csin), CLIB(std::sin(cx(x, y))), cplx1(mpc_sin), trig_regions(false)});
+    v.push_back({"ccos", true, OURS(ccos), CLIB(std::cos(cx(x, y))), cplx1(mpc_cos), trig_regions(false)});
+    v.push_back({"csinh", true, OURS(csinh), CLIB(std::sinh(cx(x, y))), cplx1(mpc_sinh), trig_regions(true)});
+    v.push_back({"ccosh", true, OURS(ccosh), CLIB(std::cosh(cx(x, y))), cplx1(mpc_cosh), trig_regions(true)});
+    auto tan_regions = [](bool hyp) {
+        auto sw = [hyp](std::vector<arg> a) {
+            if (hyp)
+                std::swap(a[0], a[1]);
+            return a;
+        };
+        return std::vector<region>{
+            near_zero2,
+            {"moderate", sw({U(-10, 10), U(-10, 10)})},
+            {"near a pole of tan", sw({U(1.5697963, 1.5717963), L(1e-6, 1e-1)})},
+            {"large imaginary part", sw({U(-4, 4), L(20, 80)}), sw({U(-4, 4), L(20, 700)})},
+        };
+    };
+    v.push_back({"ctan", true, OURS(ctan), CLIB(std::tan(cx(x, y))), cplx1(mpc_tan), tan_regions(false)});
+    v.push_back({"ctanh", true, OURS(ctanh), CLIB(std::tanh(cx(x, y))), cplx1(mpc_tanh), tan_regions(true)});
+
+    // Inverse functions: near zero, moderate, along the branch cuts (just
+    // off them), and toward the cancellation that ends in a fault.
+    auto cacos_flip = [](double x, double y) { return (x < 0) != (y < 0); };
+    auto cacosh_flip = [](double x, double) { return x < 0; };
+    const region real_cut{"near the cuts |x| > 1", {L(1, 10), L(1e-12, 1e-3)}};
+    const region imag_cut{"near the cuts |y| > 1", {L(1e-12, 1e-3), L(1, 10)}};
+    v.push_back({"casin", true, OURS(casin), CLIB(std::asin(cx(x, y))), cplx1(mpc_asin),
+                 {near_zero2, moderate2, real_cut,
+                  {"large y (cancellation)", {U(-1, 1), P(10, 1e4)}, {U(-1, 1), P(10, 1e8)}}}});
+    v.push_back({"cacos", true, OURS(cacos), CLIB(std::acos(cx(x, y))),
+                 negated_where(cplx1(mpc_acos), cacos_flip),
+                 {near_zero2, moderate2, real_cut,
+                  {"large negative x (cancellation)", {N(10, 1e4), U(-1, 1)}, {N(10, 1e8), U(-1, 1)}}},
+                 cplx1(mpc_acos)});
+    v.push_back({"casinh", true, OURS(casinh), CLIB(std::asinh(cx(x, y))), cplx1(mpc_asinh),
+                 {near_zero2, moderate2, imag_cut,
+                  {"large negative x (cancellation)", {N(10, 1e4), U(-1, 1)}, {N(10, 1e8), U(-1, 1)}}}});
+    v.push_back({"cacosh", true, OURS(cacosh), CLIB(std::acosh(cx(x, y))),
+                 negated_where(cplx1(mpc_acosh), cacosh_flip),
+                 {near_zero2, moderate2, {"near the cut x < 1", {U(-10, 1), L(1e-12, 1e-3)}},
+                  {"large negative x (cancellation)", {N(10, 1e4), U(-1, 1)}, {N(10, 1e8), U(-1, 1)}}},
+                 cplx1(mpc_acosh)});
+    v.push_back({"catan", true, OURS(catan), CLIB(std::atan(cx(x, y))), cplx1(mpc_atan),
+                 {near_zero2, moderate2, imag_cut,
+                  {"near +-i", {L(1e-8, 1e-3), L(0.999, 1.001)}},
+                  {"large |z|", {L(1e10, 1e20), L(1e10, 1e20)}, {L(1e10, 1e150), L(1e10, 1e150)}}}});
+    v.push_back({"catanh", true, OURS(catanh), CLIB(std::atanh(cx(x, y))), cplx1(mpc_atanh),
+                 {near_zero2, moderate2, real_cut,
+                  {"near +-1", {L(0.999, 1.001), L(1e-8, 1e-3)}},
+                  {"large |z|", {L(1e10, 1e20), L(1e10, 1e20)}, {L(1e10, 1e150), L(1e10, 1e150)}}}});
+    return v;
+}
+
+// ------------------------------------------------------------------- tables
+
+struct stat {
+    std::vector<double> e;
+    void add(double v) { e.push_back(v); }
+    std::string show()
+    {
+        if (e.empty())
+            return "-";
+        auto mid = e.begin() + e.size() / 2;
+        std::nth_element(e.begin(), mid, e.end());
+        const double med = *mid;
+        const double mx = *std::max_element(e.begin(), e.end());
+        char buf[64];
+        auto fmt = [](char* b, double x) {
+            if (std::isinf(x))
+                return std::sprintf(b, "inf");
+            if (x < 1000)
+                return std::sprintf(b, "%.3g", x);
+            return std::sprintf(b, "%.1e", x);
+        };
+        int k = fmt(buf, mx);
+        k += std::sprintf(buf + k, " / ");
+        fmt(buf + k, med);
+        return buf;
+    }
+};
+
+void tables(long samples)
+{
+    mp& w = work();
+    std::printf("| routine | region | prec | inputs | ours: faults | ours: real part max / median |"
+                " ours: imag part max / median | C: non-finite | C: real part max / median |"
+                " C: imag part max / median |\n|---|---|---|---|---|---|---|---|---|---|\n");
+    std::mt19937_64 g(12122026);
+    for (routine& r : routines()) {
+        for (const region& reg : r.regions) {
+            for (int single = 1; single >= 0; --single) {
+                const auto& args = (single || reg.dbl.empty()) ? reg.sgl : reg.dbl;
+                stat ore, oim, cre, cim;
+                long faults = 0, c_bad = 0, n = 0, skipped = 0;
+                for (long i = 0; i < samples; ++i) {
+                    double a[4] = {0, 0, 0, 0};
+                    for (std::size_t k = 0; k < args.size(); ++k) {
+                        a[k] = draw(g, args[k]);
+                        if (single)
+                            a[k] = static_cast<float>(a[k]);
+                    }
+                    r.ref(a, w.r[2], w.r[3]);
+                    if (out_of_range(w.r[2], single) || (r.complex && out_of_range(w.r[3], single))) {
+                        ++skipped;
+                        continue;
+                    }
+                    ++n;
+                    double re, im;
+                    if ((single ? r.sgl : r.dbl)(a, re, im)) {
+                        ore.add(ulps(re, w.r[2], single));
+                        if (r.complex)
+                            oim.add(ulps(im, w.r[3], single));
+                    } else {
+                        ++faults;
+                    }
+                    const run_fn& c = single ? r.cf : r.cd;
+                    if (c && r.c_ref)
+                        r.c_ref(a, w.r[2], w.r[3]);
+                    if (c && c(a, re, im)) {
+                        if (!std::isfinite(re) || (r.complex && !std::isfinite(im))) {
+                            ++c_bad;
+                        } else {
+                            cre.add(ulps(re, w.r[2], single));
+                            if (r.complex)
+                                cim.add(ulps(im, w.r[3], single));
+                        }
+                    }
+                }
+                std::string name = reg.name;
+                if (skipped)
+                    name += " (" + std::to_string(skipped) + " left out: exact result beyond the range)";
+                std::printf("| %s | %s | %s | %ld | %ld | %s | %s | %ld | %s | %s |\n", r.name.c_str(),
+                            name.c_str(), single ? "sgl" : "dbl", n, faults, ore.show().c_str(),
+                            r.complex ? oim.show().c_str() : "", c_bad, cre.show().c_str(),
+                            r.complex ? cim.show().c_str() : "");
+                std::fflush(stdout);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- heat maps
+
+// Colours by the decade of the larger of the two parts' errors.
+struct rgb {
+    unsigned char r, g, b;
+};
+const rgb fault_colour{255, 255, 255};
+const rgb unrepresentable_colour{128, 128, 128};
+const rgb decade_colours[] = {
+    {20, 20, 80},    // below 0.5 ulp
+    {40, 90, 200},   // 0.5 to 1
+    {30, 170, 190},  // 1 to 10
+    {60, 190, 80},   // 10 to 100
+    {230, 220, 50},  // 100 to 1000
+    {245, 140, 30},  // 1000 to 10^6
+    {220, 30, 30},   // 10^6 and more
+};
+
+rgb colour(double e)
+{
+    const double bounds[] = {0.5, 1, 10, 100, 1000, 1e6};
+    int k = 0;
+    while (k < 6 && e >= bounds[k])
+        ++k;
+    return decade_colours[k];
+}
+
+bool write_png(const std::string& path, int w, int h, const std::vector<rgb>& px)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    png_structp p = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(p);
+    if (setjmp(png_jmpbuf(p))) {
+        png_destroy_write_struct(&p, &info);
+        std::fclose(f);
+        return false;
+    }
+    png_init_io(p, f);
+    png_set_IHDR(p, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(p, info);
+    for (int y = 0; y < h; ++y)
+        png_write_row(p, reinterpret_cast<png_const_bytep>(&px[std::size_t(y) * w]));
+    png_write_end(p, nullptr);
+    png_destroy_write_struct(&p, &info);
+    std::fclose(f);
+    return true;
+}
+
+// The double routine over [-2, 2] x [-2, 2] (for cpow: the base, with the
+// exponent 1 + i), one sample at the centre of each pixel, the top row at
+// the largest imaginary part.
+bool heat_map(const routine& r, const std::string& path, int size)
+{
+    mp& w = work();
+    std::vector<rgb> px(std::size_t(size) * size);
+    for (int row = 0; row < size; ++row) {
+        for (int col = 0; col < size; ++col) {
+            const double a[4] = {-2 + (col + 0.5) * 4 / size, 2 - (row + 0.5) * 4 / size, 1, 1};
+            rgb& c = px[std::size_t(row) * size + col];
+            r.ref(a, w.r[2], w.r[3]);
+            double re, im;
+            if (out_of_range(w.r[2], false) || out_of_range(w.r[3], false))
+                c = unrepresentable_colour;
+            else if (!r.dbl(a, re, im))
+                c = fault_colour;
+            else
+                c = colour(std::max(ulps(re, w.r[2], false), ulps(im, w.r[3], false)));
+        }
+    }
+    return write_png(path, size, size, px);
+}
+
+int maps(const std::string& dir)
+{
+    const int size = 400;
+    for (const routine& r : routines()) {
+        if (r.name != "cacos" && r.name != "casin" && r.name != "catan" && r.name != "cpow")
+            continue;
+        const std::string path = dir + "/" + r.name + ".png";
+        if (!heat_map(r, path, size)) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return 1;
+        }
+        std::fprintf(stderr, "wrote %s\n", path.c_str());
+    }
+    // The legend: one swatch per colour, in the order of the table.
+    std::vector<rgb> legend;
+    const int sw = 40, n = 9;
+    std::vector<rgb> all(std::begin(decade_colours), std::end(decade_colours));
+    all.push_back(fault_colour);
+    all.push_back(unrepresentable_colour);
+    for (int y = 0; y < 20; ++y)
+        for (int k = 0; k < n * sw; ++k)
+            legend.push_back(k % sw < 2 ? rgb{0, 0, 0} : all[k / sw]);
+    return write_png(dir + "/legend.png", n * sw, 20, legend) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "tables")
+        tables(argc > 2 ? std::atol(argv[2]) : 20000);
+    else if (mode == "maps" && argc > 2)
+        return maps(argv[2]);
+    else {
+        std::fprintf(stderr, "usage: xmath_accuracy tables [samples] | maps DIR\n");
+        return 2;
+    }
+    return 0;
+}
