@@ -1,0 +1,46 @@
+# The installable package: the headers, scalarlib and cplxlib, the
+# header-only core, a CMake package (find_package(xmath) gives xmath::core,
+# xmath::scalarlib and xmath::cplxlib) and a pkg-config file. The console,
+# screen and program services stay out: the libraries need nothing but the
+# C++ standard library.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set_target_properties(xmath_core PROPERTIES EXPORT_NAME core)
+
+install(TARGETS xmath_core scalarlib cplxlib
+  EXPORT xmathTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+
+install(FILES
+  ${PROJECT_SOURCE_DIR}/runtime/include/xmath/ext.hpp
+  ${PROJECT_SOURCE_DIR}/runtime/include/xmath/fault.hpp
+  ${PROJECT_SOURCE_DIR}/lib/scalar/include/xmath/scalar.hpp
+  ${PROJECT_SOURCE_DIR}/lib/complex/include/xmath/complex.hpp
+  ${PROJECT_SOURCE_DIR}/lib/complex/include/xmath/complex_std.hpp
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/xmath)
+
+set(xmath_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/xmath)
+install(EXPORT xmathTargets
+  NAMESPACE xmath::
+  DESTINATION ${xmath_cmake_dir})
+
+configure_package_config_file(
+  ${CMAKE_CURRENT_LIST_DIR}/xmathConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/xmathConfig.cmake
+  INSTALL_DESTINATION ${xmath_cmake_dir})
+write_basic_package_version_file(
+  ${PROJECT_BINARY_DIR}/xmathConfigVersion.cmake
+  COMPATIBILITY SameMinorVersion)
+install(FILES
+  ${PROJECT_BINARY_DIR}/xmathConfig.cmake
+  ${PROJECT_BINARY_DIR}/xmathConfigVersion.cmake
+  DESTINATION ${xmath_cmake_dir})
+
+# The prefix is found from the file's own place, so an install with
+# --prefix gets a pkg-config file that points into it.
+file(RELATIVE_PATH xmath_pc_prefix /root/${CMAKE_INSTALL_LIBDIR}/pkgconfig /root)
+string(REGEX REPLACE "/$" "" xmath_pc_prefix ${xmath_pc_prefix})
+configure_file(${CMAKE_CURRENT_LIST_DIR}/xmath.pc.in ${PROJECT_BINARY_DIR}/xmath.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/xmath.pc
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
