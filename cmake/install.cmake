@@ -39,7 +39,7 @@ install(FILES
 
 # The prefix is found from the file's own place, so an install with
 # --prefix gets a pkg-config file that points into it.
-file(RELATIVE_PATH xmath_pc_prefix /root/${CMAKE_INSTALL_LIBDIR}/pkgconfig /root)
+file(RELATIVE_PATH xmath_pc_prefix /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
 string(REGEX REPLACE "/$" "" xmath_pc_prefix ${xmath_pc_prefix})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/xmath.pc.in ${PROJECT_BINARY_DIR}/xmath.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/xmath.pc

@@ -1,3 +1,4 @@
+// The self-test's passes; the program's main is selftest_main.cpp.
 #include "selftest.hpp"
 
 #include "xmath/complex.hpp"
