@@ -22,8 +22,13 @@ using std::chrono::milliseconds;
 // The window is brought up to date at display rate while a picture is
 // drawn, and its events are taken every few milliseconds: per pixel either
 // would cost more than the pixel. The clock is read only every few calls.
+// Where showing the picture is slow (rendering in software) the window is
+// refreshed less often, down to 10 times a second, so that showing takes a
+// small part of the drawing time.
 constexpr int calls_per_clock_read = 64;
 constexpr auto refresh_interval = milliseconds(16);
+constexpr auto slowest_refresh_interval = milliseconds(100);
+constexpr int slow_show_factor = 15;
 constexpr auto event_interval = milliseconds(4);
 // Once the picture is complete an empty poll sleeps on the event queue this
 // long, so a viewer polling for its final key does not spin the processor.
@@ -52,8 +57,8 @@ public:
             kind_ = kind::test;
         } else if ((window_ = open_window(program_invocation_short_name))) {
             kind_ = kind::window;
-            window_->show(image_);
-            next_refresh_ = next_events_ = steady::now();
+            refresh();
+            next_events_ = steady::now();
         } else {
             kind_ = kind::memory;   // no key, no report: those go to the console
             return;
@@ -244,9 +249,12 @@ private:
 
     void refresh()
     {
+        const auto start = steady::now();
         window_->show(image_);
         dirty_ = false;
-        next_refresh_ = steady::now() + refresh_interval;
+        const auto end = steady::now();
+        next_refresh_ = end + std::clamp<steady::duration>(slow_show_factor * (end - start),
+                                                           refresh_interval, slowest_refresh_interval);
     }
 
     void redraw()

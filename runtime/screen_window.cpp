@@ -2,6 +2,7 @@
 // nearest-neighbour sampling, kept in proportion when the window is resized.
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "screen_parts.hpp"
@@ -164,11 +165,30 @@ int window_scale()
     return scale;
 }
 
+bool is_set(const char* variable)
+{
+    const char* v = std::getenv(variable);
+    return v && *v;
+}
+
+// SDL is asked only for the window system the environment names (unless
+// the user chose SDL's driver): probing for others that are not there costs
+// time, and some probes complain on the console.
+bool pick_video_driver()
+{
+    if (is_set("SDL_VIDEODRIVER") || is_set("WAYLAND_DISPLAY"))
+        return true;
+    if (!is_set("DISPLAY"))
+        return false;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<window> open_window(const char* title)
 {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    if (!pick_video_driver() || SDL_Init(SDL_INIT_VIDEO) != 0)
         return nullptr;
     // Drivers that show nobody anything leave a viewer waiting for a key
     // that cannot come: the screen is then an image, as without a display.
