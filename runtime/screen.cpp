@@ -120,11 +120,11 @@ public:
             refresh();
             break;
         case kind::memory: {
+            kind_ = kind::none;   // the program ends here, with or without its file
             const std::string name = std::string(program) + ".png";
             if (!write_png(name.c_str(), image_))
                 throw fault("Path/File access error");
             print_text("no display: picture written to " + name, ending::line);
-            kind_ = kind::none;
             end_program();
         }
         default:

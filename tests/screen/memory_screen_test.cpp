@@ -180,4 +180,17 @@ TEST(NoDisplay, PictureIsWrittenToAFile)
     EXPECT_TRUE(std::filesystem::exists("probe.png"));
 }
 
+// A picture that cannot be saved is a failure, not a success.
+TEST(NoDisplay, UnwritablePictureIsAFault)
+{
+    screen_test::in_temp_dir dir;
+    std::filesystem::create_directory("gone");
+    std::filesystem::current_path("gone");
+    std::filesystem::remove(dir.path() / "gone");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    xmath::set_graphics_mode(13);
+    EXPECT_EQ(fault_of([] { xmath::picture_complete("probe"); }), "Path/File access error");
+    unsetenv("SDL_VIDEODRIVER");
+}
+
 }  // namespace
