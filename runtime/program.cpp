@@ -49,7 +49,12 @@ void report(const std::string& line)
         screen->write_report_line(line);
         screen->write_report_line("");
         screen->write_report_line(key_prompt);
-        screen->wait_key();
+        try {
+            screen->wait_key();
+        } catch (const end_marker&) {
+            // The window was closed instead of a key being pressed: the
+            // report's own ending follows all the same.
+        }
         return;
     }
     std::cerr << line << '\n';
