@@ -1,16 +1,25 @@
-// Differential check: does sincosl give the very bits of separate sinl and
-// cosl calls? The library may use the pair only if it does, everywhere in
-// the range the sine and cosine accept (|x| <= 2^31).
+// Differential check of the core's shortcuts against the C library calls
+// they stand for, bit for bit:
+//  - sincosl against separate sinl and cosl calls over the range the sine
+//    and cosine accept (|x| <= 2^31): the library may take both from one
+//    call only if the bits are the same;
+//  - the inline xtrunc and xfloor against truncl and floorl over the whole
+//    extended range, zeros, infinities and not-a-number included;
+//  - the exponential and the complex sine written with xsincos against the
+//    library's routines, results and faults.
 //
-// Usage: xmath_sincos_check [count per range]   (default 1000000)
-// Exit status 0 when every argument agrees, 1 on the first disagreement.
+// Usage: xmath_core_check [count per range]   (default 1000000)
+// Exit status 0 when everything agrees, 1 at the first disagreement.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 
+#include "fused.hpp"
+#include "xmath/complex.hpp"
 #include "xmath/ext.hpp"
 
 namespace {
@@ -22,6 +31,8 @@ using xmath::ext;
 ext (*volatile sin_fn)(ext) = sinl;
 ext (*volatile cos_fn)(ext) = cosl;
 void (*volatile sincos_fn)(ext, ext*, ext*) = sincosl;
+ext (*volatile trunc_fn)(ext) = truncl;
+ext (*volatile floor_fn)(ext) = floorl;
 
 bool same_bits(ext a, ext b)
 {
@@ -29,8 +40,8 @@ bool same_bits(ext a, ext b)
     return std::memcmp(&a, &b, 10) == 0;
 }
 
-// A value with a full 64-bit significand in [lo, hi): the stored arguments
-// of the library are doubles or singles, but products like x * g are not.
+// A value with a full 64-bit significand: the stored arguments of the
+// library are doubles or singles, but products like x * g are not.
 struct range {
     const char* name;
     ext lo, hi;
@@ -48,12 +59,77 @@ ext draw(std::mt19937_64& g, const range& r)
     return (g() & 1) ? -v : v;
 }
 
+// The argument as drawn, and rounded to double and to single as the
+// library's stored values are.
+ext narrowed(ext x, int form)
+{
+    if (form == 1)
+        return static_cast<double>(x);
+    if (form == 2)
+        return static_cast<float>(x);
+    return x;
+}
+
+bool sincos_agrees(ext x)
+{
+    ext s, c;
+    sincos_fn(x, &s, &c);
+    const ext s1 = sin_fn(x), c1 = cos_fn(x);
+    if (same_bits(s, s1) && same_bits(c, c1))
+        return true;
+    std::printf("DIFFER at x = %.21La: sincosl (%.21La, %.21La), sinl/cosl (%.21La, %.21La)\n",
+                x, s, c, s1, c1);
+    return false;
+}
+
+bool rounding_agrees(ext x)
+{
+    const ext t = xmath::xtrunc(x), t1 = trunc_fn(x);
+    const ext f = xmath::xfloor(x), f1 = floor_fn(x);
+    if (same_bits(t, t1) && same_bits(f, f1))
+        return true;
+    std::printf("DIFFER at x = %La: xtrunc %La, truncl %La, xfloor %La, floorl %La\n", x, t, t1,
+                f, f1);
+    return false;
+}
+
+// Runs a routine; the fault message or "" goes to what.
+template <class T, class F>
+void outcome(F f, T x, T y, T& u, T& v, const char*& what)
+{
+    what = "";
+    u = v = 0;
+    try {
+        f(x, y, u, v);
+    } catch (const xmath::fault& e) {
+        what = e.what();
+    }
+}
+
+template <class T, class F, class G>
+bool routine_agrees(const char* name, F lib, G fused, T x, T y)
+{
+    T u1, v1, u2, v2;
+    const char *w1, *w2;
+    outcome(lib, x, y, u1, v1, w1);
+    outcome(fused, x, y, u2, v2, w2);
+    if (std::memcmp(&u1, &u2, sizeof(T)) == 0 && std::memcmp(&v1, &v2, sizeof(T)) == 0 &&
+        std::strcmp(w1, w2) == 0)
+        return true;
+    std::printf("DIFFER %s at (%a, %a): (%a, %a) %s against (%a, %a) %s\n", name, double(x),
+                double(y), double(u1), double(v1), w1, double(u2), double(v2), w2);
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const long count = argc > 1 ? std::atol(argv[1]) : 1000000;
-    const range ranges[] = {
+    std::mt19937_64 gen(20261212);
+    long checked = 0;
+
+    const range trig[] = {
         {"tiny   |x| in [2^-70, 2^-20)", 0x1p-70L, 0x1p-20L, true},
         {"small  |x| in [0, pi/4)", 0, 0.78539816339744830962L, false},
         {"circle |x| in [0, 2 pi)", 0, 6.28318530717958647692L, false},
@@ -61,46 +137,97 @@ int main(int argc, char** argv)
         {"large  |x| in [2^20, 2^31]", 0x1p20L, 0x1p31L, true},
         {"edge   |x| in [2^31 - 2^16, 2^31]", 0x1p31L - 0x1p16L, 0x1p31L, false},
     };
-    std::mt19937_64 gen(20261212);
-    long checked = 0;
-    for (const range& r : ranges) {
-        for (int narrow = 0; narrow < 3; ++narrow) {
-            // The arguments as full extended values, and rounded to double
-            // and to single as the library's stored locals are.
+    for (const range& r : trig) {
+        for (int form = 0; form < 3; ++form) {
             for (long i = 0; i < count; ++i) {
-                ext x = draw(gen, r);
-                if (narrow == 1)
-                    x = static_cast<double>(x);
-                else if (narrow == 2)
-                    x = static_cast<float>(x);
+                const ext x = narrowed(draw(gen, r), form);
                 if (fabsl(x) > xmath::trig_limit)
                     continue;
-                ext s, c;
-                sincos_fn(x, &s, &c);
-                const ext s1 = sin_fn(x), c1 = cos_fn(x);
-                if (!same_bits(s, s1) || !same_bits(c, c1)) {
-                    std::printf("DIFFER at x = %.21La: sincosl (%.21La, %.21La), "
-                                "sinl/cosl (%.21La, %.21La)\n", x, s, c, s1, c1);
+                if (!sincos_agrees(x))
                     return 1;
-                }
                 ++checked;
             }
         }
-        std::printf("%-36s agrees\n", r.name);
+        std::printf("sincosl %-36s agrees\n", r.name);
     }
-    // The exact edges and a few landmarks.
-    const ext points[] = {0.0L, -0.0L, xmath::trig_limit, -xmath::trig_limit,
-                          nextafterl(xmath::trig_limit, 0), 3.14159265358979323851L,
-                          1.57079632679489661926L, 0x1p-16445L};
-    for (ext x : points) {
-        ext s, c;
-        sincos_fn(x, &s, &c);
-        if (!same_bits(s, sin_fn(x)) || !same_bits(c, cos_fn(x))) {
-            std::printf("DIFFER at x = %La\n", x);
+    const ext trig_points[] = {0.0L, -0.0L, xmath::trig_limit, -xmath::trig_limit,
+                               nextafterl(xmath::trig_limit, 0), 3.14159265358979323851L,
+                               1.57079632679489661926L, 0x1p-16445L};
+    for (ext x : trig_points) {
+        if (!sincos_agrees(x))
             return 1;
-        }
         ++checked;
     }
     std::printf("sincosl == (sinl, cosl) bit for bit on %ld arguments\n", checked);
+
+    // Truncation and floor: near whole numbers (where the add-and-subtract
+    // rounding could go wrong), up to and past 2^63, and the whole range.
+    checked = 0;
+    const range whole[] = {
+        {"below 1      |x| in [2^-80, 1)", 0x1p-80L, 1, true},
+        {"moderate     |x| in [1, 2^40)", 1, 0x1p40L, true},
+        {"wide         |x| in [2^40, 2^70)", 0x1p40L, 0x1p70L, true},
+        {"whole range  |x| in [2^-16000, 2^16000)", 0x1p-16000L, 0x1p16000L, true},
+    };
+    for (const range& r : whole) {
+        for (int form = 0; form < 3; ++form) {
+            for (long i = 0; i < count; ++i) {
+                const ext x = narrowed(draw(gen, r), form);
+                if (!rounding_agrees(x))
+                    return 1;
+                ++checked;
+            }
+        }
+        std::printf("xtrunc, xfloor %-38s agree\n", r.name);
+    }
+    // Whole numbers, halves and their neighbours, around 2^63 in particular.
+    for (ext base : {1.0L, 2.0L, 1e6L, 0x1p52L, 0x1p62L, 0x1p63L, 0x1p64L}) {
+        for (ext k = -3; k <= 3; k += 0.5L) {
+            const ext x = base + k;
+            for (ext v : {x, nextafterl(x, 0), nextafterl(x, INFINITY), -x,
+                          nextafterl(-x, 0), nextafterl(-x, -INFINITY)}) {
+                if (!rounding_agrees(v))
+                    return 1;
+                ++checked;
+            }
+        }
+    }
+    const ext inf = std::numeric_limits<ext>::infinity();
+    const ext rounding_points[] = {0.0L, -0.0L, inf, -inf, std::numeric_limits<ext>::quiet_NaN(),
+                                   std::numeric_limits<ext>::max(),
+                                   std::numeric_limits<ext>::lowest(),
+                                   std::numeric_limits<ext>::denorm_min(),
+                                   -std::numeric_limits<ext>::denorm_min(), 0.5L, -0.5L};
+    for (ext x : rounding_points) {
+        if (!rounding_agrees(x))
+            return 1;
+        ++checked;
+    }
+    std::printf("xtrunc == truncl, xfloor == floorl bit for bit on %ld arguments\n", checked);
+
+    // The routines: moderate arguments, and the exponent range and the trig
+    // limit crossed, so the faults are compared too.
+    checked = 0;
+    const range parts[] = {
+        {"moderate", 1e-3L, 1e2L, true},
+        {"to the limits", 1e2L, 0x1p32L, true},
+    };
+    for (const range& rx : parts) {
+        for (const range& ry : parts) {
+            for (long i = 0; i < count / 4; ++i) {
+                const ext a = draw(gen, rx), b = draw(gen, ry);
+                const double x = double(a), y = double(b);
+                const float xf = float(a), yf = float(b);
+                if (!routine_agrees("cexp_dbl", xmath::cexp_dbl, xmath::fused::cexp<double>, x, y) ||
+                    !routine_agrees("cexp_sgl", xmath::cexp_sgl, xmath::fused::cexp<float>, xf, yf) ||
+                    !routine_agrees("csin_dbl", xmath::csin_dbl, xmath::fused::csin<double>, x, y) ||
+                    !routine_agrees("csin_sgl", xmath::csin_sgl, xmath::fused::csin<float>, xf, yf))
+                    return 1;
+                checked += 4;
+            }
+        }
+    }
+    std::printf("cexp and csin with xsincos == the library's, results and faults, on %ld calls\n",
+                checked);
     return 0;
 }

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "fused.hpp"
 #include "xmath/complex.hpp"
 #include "xmath/ext.hpp"
 #include "xmath/scalar.hpp"
@@ -244,7 +245,8 @@ void register_complex()
         keep(v);
     });
     CLIB(roundxy, 2, (long(std::floor(x + T(0.5))) << 32) + long(std::floor(y + T(0.5))));
-    FLOOR(roundxy, keep(floorl(x + 0.5L)); keep(floorl(y + 0.5L)));
+    FLOOR(roundxy, keep(static_cast<std::int32_t>(floorl(x + 0.5L)));
+          keep(static_cast<std::int32_t>(floorl(y + 0.5L))));
 
     in = make({{-4, 4}, {-4, 4}, {-4, 4}, {-4, 4}});
     OURS_OUT(cmul, 4);
@@ -378,6 +380,27 @@ void register_core()
         sincosl(in->d[0][i], &s, &c);
         keep(s);
         keep(c);
+    });
+    // Two routines as they would read with one sincosl call.
+    const inputs* ce = make({{-20, 20}, {-10, 10}});
+    add("fused/cexp_sgl", [ce](std::size_t i) {
+        float u, v;
+        xmath::fused::cexp(ce->f[0][i], ce->f[1][i], u, v);
+        keep(u);
+        keep(v);
+    });
+    add("fused/cexp_dbl", [ce](std::size_t i) {
+        double u, v;
+        xmath::fused::cexp(ce->d[0][i], ce->d[1][i], u, v);
+        keep(u);
+        keep(v);
+    });
+    const inputs* cs = make({{-10, 10}, {-20, 20}});
+    add("fused/csin_dbl", [cs](std::size_t i) {
+        double u, v;
+        xmath::fused::csin(cs->d[0][i], cs->d[1][i], u, v);
+        keep(u);
+        keep(v);
     });
     add("core/truncl", [in](std::size_t i) { keep(truncl(ext(in->d[0][i]) / 3)); });
     add("core/xtrunc", [in](std::size_t i) { keep(xmath::xtrunc(ext(in->d[0][i]) / 3)); });

@@ -599,11 +599,19 @@ struct stat {
 void tables(long samples)
 {
     mp& w = work();
-    std::printf("| routine | region | prec | inputs | ours: faults | ours: real part max / median |"
-                " ours: imag part max / median | C: non-finite | C: real part max / median |"
-                " C: imag part max / median |\n|---|---|---|---|---|---|---|---|---|---|\n");
+    auto header = [](const char* title) {
+        std::printf("### %s\n\n| routine | region | prec | inputs | ours: faults |"
+                    " ours: real part max / median | ours: imag part max / median |"
+                    " C: non-finite | C: real part max / median | C: imag part max / median |\n"
+                    "|---|---|---|--:|--:|--:|--:|--:|--:|--:|\n", title);
+    };
+    header("Real routines");
     std::mt19937_64 g(12122026);
     for (routine& r : routines()) {
+        if (r.name == "cmul") {
+            std::printf("\n");
+            header("Complex routines (cabs: the modulus only)");
+        }
         for (const region& reg : r.regions) {
             for (int single = 1; single >= 0; --single) {
                 const auto& args = (single || reg.dbl.empty()) ? reg.sgl : reg.dbl;

@@ -95,6 +95,16 @@ inline ext xtan(ext v, site where = site::current())
     return tanl(v);
 }
 
+// The sine and cosine of one argument from one call: sincosl gives the very
+// bits of separate sinl and cosl calls (xmath_core_check compares them over
+// the whole accepted range), at a little over half the cost.
+inline void xsincos(ext v, ext& s, ext& c, site where = site::current())
+{
+    if (fabsl(v) > trig_limit) [[unlikely]]
+        throw fault(illegal_function_call, where);
+    sincosl(v, &s, &c);
+}
+
 // The real power. Zero to a negative power is refused, zero to the power
 // zero is 1; a negative base has no real power unless the exponent is whole.
 inline ext xpow(ext base, ext p, site where = site::current())
