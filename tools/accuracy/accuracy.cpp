@@ -718,7 +718,7 @@ bool write_png(const std::string& path, int w, int h, const std::vector<rgb>& px
 // The double routine over [-2, 2] x [-2, 2] (for cpow: the base, with the
 // exponent 1 + i), one sample at the centre of each pixel, the top row at
 // the largest imaginary part.
-bool heat_map(const routine& r, const std::string& path, int size)
+bool heat_map(const run_fn& run, const ref_fn& ref, const std::string& path, int size)
 {
     mp& w = work();
     std::vector<rgb> px(std::size_t(size) * size);
@@ -726,11 +726,11 @@ bool heat_map(const routine& r, const std::string& path, int size)
         for (int col = 0; col < size; ++col) {
             const double a[4] = {-2 + (col + 0.5) * 4 / size, 2 - (row + 0.5) * 4 / size, 1, 1};
             rgb& c = px[std::size_t(row) * size + col];
-            r.ref(a, w.r[2], w.r[3]);
+            ref(a, w.r[2], w.r[3]);
             double re, im;
             if (out_of_range(w.r[2], false) || out_of_range(w.r[3], false))
                 c = unrepresentable_colour;
-            else if (!r.dbl(a, re, im))
+            else if (!run(a, re, im) || !std::isfinite(re) || !std::isfinite(im))
                 c = fault_colour;
             else
                 c = colour(std::max(ulps(re, w.r[2], false), ulps(im, w.r[3], false)));
@@ -745,12 +745,19 @@ int maps(const std::string& dir)
     for (const routine& r : routines()) {
         if (r.name != "cacos" && r.name != "casin" && r.name != "catan" && r.name != "cpow")
             continue;
-        const std::string path = dir + "/" + r.name + ".png";
-        if (!heat_map(r, path, size)) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
-            return 1;
+        // Ours, and for the inverse cosine the C library's for comparison.
+        std::vector<std::pair<std::string, const run_fn*>> runs = {{r.name, &r.dbl}};
+        if (r.name == "cacos")
+            runs.push_back({"cacos_clib", &r.cd});
+        for (const auto& [name, run] : runs) {
+            const ref_fn& ref = (run == &r.cd && r.c_ref) ? r.c_ref : r.ref;
+            const std::string path = dir + "/" + name + ".png";
+            if (!heat_map(*run, ref, path, size)) {
+                std::fprintf(stderr, "cannot write %s\n", path.c_str());
+                return 1;
+            }
+            std::fprintf(stderr, "wrote %s\n", path.c_str());
         }
-        std::fprintf(stderr, "wrote %s\n", path.c_str());
     }
     // The legend: one swatch per colour, in the order of the table.
     std::vector<rgb> legend;
