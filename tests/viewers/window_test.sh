@@ -1,0 +1,159 @@
+#!/bin/sh
+# Both viewers in a real window on a virtual X server.
+#   window_test.sh picture ORBITFILL ROOTBASIN PASTEL_MAP
+#     each window shows the same picture as the PNG written without a
+#     display; orbitfill shows the stop report after one key and ends after
+#     the second, rootbasin ends after one; both with status 0.
+#   window_test.sh interrupt ORBITFILL ROOTBASIN PASTEL_MAP
+#     a key while orbitfill draws ends it at once with status 0.
+# Exits 77 (skipped) where Xvfb, xdotool or ImageMagick is missing.
+set -u
+mode=$1 orbitfill=$2 rootbasin=$3 pastel=$4
+
+for tool in Xvfb xdotool import convert compare; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool not found"; exit 77; }
+done
+
+work=$(mktemp -d)
+xvfb_pid= viewer_pid=
+cleanup() {
+  [ -n "$viewer_pid" ] && kill "$viewer_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+fail() { echo "FAIL: $*"; exit 1; }
+cp "$pastel" "$work/pastel.map"
+cd "$work" || exit 1
+
+# Every X client runs under a timeout: a tool that waits on a window that
+# has gone would otherwise hang the test.
+x() { timeout 10 "$@"; }
+
+# A free display: the server writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display 2>xvfb.log &
+xvfb_pid=$!
+i=0
+until [ -s display ]; do
+  i=$((i + 1)); [ $i -gt 100 ] && fail "Xvfb did not start: $(cat xvfb.log)"
+  sleep 0.1
+done
+DISPLAY=:$(cat display)
+export DISPLAY
+
+# start BINARY: runs the viewer in the background.
+start() {
+  "$1" >"$(basename "$1").out" 2>&1 &
+  viewer_pid=$!
+}
+
+# find_window: waits for the viewer's visible window; sets wid, and X, Y,
+# WIDTH and HEIGHT of its area on the screen.
+find_window() {
+  i=0 wid=
+  while [ -z "$wid" ]; do
+    i=$((i + 1)); [ $i -gt 1000 ] && fail "no window"
+    kill -0 "$viewer_pid" 2>/dev/null || fail "the viewer ended before its window showed"
+    wid=$(x xdotool search --onlyvisible --pid "$viewer_pid" 2>/dev/null | head -n 1)
+    [ -n "$wid" ] || sleep 0.01
+  done
+  eval "$(x xdotool getwindowgeometry --shell "$wid")"
+}
+
+# capture FILE: the window's area, sampled down to 320 x 200 pixels.
+capture() {
+  x import -window root root.png || fail "no screenshot"
+  convert root.png -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -sample 320x200! "$1"
+}
+
+# differing A B: the number of pixels in which two images differ.
+differing() { compare -metric AE "$1" "$2" null: 2>&1; }
+
+# press_key: a space, to the window under the pointer.
+press_key() {
+  x xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) || fail "mousemove"
+  x xdotool key space || fail "key"
+}
+
+# ended SECONDS: waits at most that long for the viewer to end; sets status.
+ended() {
+  i=0
+  while kill -0 "$viewer_pid" 2>/dev/null; do
+    i=$((i + 1)); [ $i -gt $(($1 * 20)) ] && return 1
+    sleep 0.05
+  done
+  wait "$viewer_pid"; status=$?
+  viewer_pid=
+}
+
+# A complete picture stops changing and is not black.
+wait_complete() {
+  capture before.png
+  i=0
+  while :; do
+    i=$((i + 1)); [ $i -gt 120 ] && fail "the picture never settled"
+    sleep 0.5
+    capture now.png
+    if [ "$(differing before.png now.png)" = 0 ] &&
+       [ "$(convert now.png -format '%[fx:maxima]' info:)" != 0 ]; then
+      return
+    fi
+    mv now.png before.png
+  done
+}
+
+picture() {
+  name=$1 binary=$2
+  echo "== $name"
+  env -u DISPLAY -u WAYLAND_DISPLAY timeout 120 "$binary" >nodisplay.out 2>&1 ||
+    fail "$name without a display: status $? $(cat nodisplay.out)"
+  [ -f "$name.png" ] || fail "$name wrote no $name.png"
+
+  start "$binary"
+  find_window
+  wait_complete
+  n=$(differing now.png "$name.png")
+  [ "$n" = 0 ] || fail "$name: the window differs from $name.png in $n pixels"
+  echo "window ${WIDTH}x$HEIGHT shows $name.png"
+
+  press_key
+  if [ "$name" = orbitfill ]; then
+    i=0
+    until [ "$(differing now.png "$name.png")" != 0 ]; do
+      i=$((i + 1)); [ $i -gt 40 ] && fail "no stop report after the first key"
+      sleep 0.25
+      capture now.png
+    done
+    kill -0 "$viewer_pid" 2>/dev/null || fail "orbitfill ended without waiting for the second key"
+    echo "stop report shown, waiting for a key"
+    press_key
+  fi
+  ended 20 || fail "$name did not end after the last key"
+  [ "$status" = 0 ] || fail "$name ended with status $status"
+  echo "ended with status 0"
+}
+
+interrupt() {
+  # The key goes to the window under the pointer, and the window opens in
+  # the middle of the screen: the pointer waits there, so the key can be
+  # pressed as soon as the window exists, before it is even shown.
+  x xdotool mousemove 640 512 || fail "mousemove"
+  start "$orbitfill"
+  i=0
+  until x xdotool search --pid "$viewer_pid" >/dev/null 2>&1; do
+    i=$((i + 1)); [ $i -gt 1000 ] && fail "no window"
+    sleep 0.01
+  done
+  x xdotool key space || fail "key"
+  # After a complete picture orbitfill would wait for a second key.
+  ended 10 || fail "orbitfill went on after a key (the picture was complete before it: rerun)"
+  [ "$status" = 0 ] || fail "orbitfill ended with status $status"
+  echo "a key while drawing ended orbitfill with status 0"
+}
+
+case $mode in
+  picture) picture orbitfill "$orbitfill"; picture rootbasin "$rootbasin" ;;
+  interrupt) interrupt ;;
+  *) fail "unknown mode $mode" ;;
+esac
