@@ -1,8 +1,5 @@
 #include "scan.hpp"
 
-#include <chrono>
-#include <thread>
-
 #include "xmath/ext.hpp"
 #include "xmath/program.hpp"
 #include "xmath/screen.hpp"
@@ -31,9 +28,8 @@ void scan(const char* program, pixel_rule colour)
 {
     draw_picture(colour);
     picture_complete(program);
-    // Nothing changes on the screen while waiting: no need to spin a core.
-    while (poll_key().empty())
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (poll_key().empty()) {
+    }
 }
 
 }  // namespace xmath::viewers
