@@ -134,22 +134,46 @@ picture() {
   echo "ended with status 0"
 }
 
-interrupt() {
-  # The key goes to the window under the pointer, and the window opens in
-  # the middle of the screen: the pointer waits there, so the key can be
-  # pressed as soon as the window exists, before it is even shown.
-  x xdotool mousemove 640 512 || fail "mousemove"
-  start "$orbitfill"
-  i=0
-  until x xdotool search --pid "$viewer_pid" >/dev/null 2>&1; do
-    i=$((i + 1)); [ $i -gt 1000 ] && fail "no window"
-    sleep 0.01
+# finish: keys until the viewer ends.
+finish() {
+  for k in 1 2 3 4; do
+    ended 1 && return
+    press_key
   done
-  x xdotool key space || fail "key"
-  # After a complete picture orbitfill would wait for a second key.
-  ended 10 || fail "orbitfill went on after a key (the picture was complete before it: rerun)"
-  [ "$status" = 0 ] || fail "orbitfill ended with status $status"
-  echo "a key while drawing ended orbitfill with status 0"
+  ended 10 || fail "the viewer did not end after four keys"
+}
+
+interrupt() {
+  env -u DISPLAY -u WAYLAND_DISPLAY timeout 120 "$orbitfill" >nodisplay.out 2>&1 ||
+    fail "orbitfill without a display: status $? $(cat nodisplay.out)"
+  # The picture takes a few hundredths of a second: the viewer is stopped
+  # as soon as its window shows, and the key is pressed while the window is
+  # not complete. A window not yet refreshed can hide the end of the
+  # drawing, so an attempt that goes on is made again; a scan that never
+  # looks at the keyboard goes on every time.
+  for attempt in 1 2 3 4 5; do
+    start "$orbitfill"
+    find_window
+    kill -STOP "$viewer_pid"
+    capture now.png
+    if [ "$(differing now.png orbitfill.png)" = 0 ]; then
+      kill -CONT "$viewer_pid"
+      echo "attempt $attempt: the picture was complete before the key"
+      finish
+      continue
+    fi
+    press_key
+    kill -CONT "$viewer_pid"
+    # After a complete picture orbitfill would wait for a second key.
+    if ended 5; then
+      [ "$status" = 0 ] || fail "orbitfill ended with status $status"
+      echo "attempt $attempt: a key while drawing ended orbitfill with status 0"
+      return
+    fi
+    echo "attempt $attempt: orbitfill went on after the key"
+    finish
+  done
+  fail "no key pressed while drawing ended orbitfill"
 }
 
 case $mode in
