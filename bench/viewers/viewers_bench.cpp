@@ -98,6 +98,15 @@ void BM_scan(benchmark::State& state, const viewer& v)
     count_passes(state, v);
 }
 
+// The scan alone, with a rule that computes nothing: its polls and plots
+// are the whole of the overhead, a figure that noise does not drown.
+void BM_scan_only(benchmark::State& state)
+{
+    const pixel_rule nothing = [](float, float) { return 0; };
+    for (auto _ : state)
+        scan_in_memory(viewer{nothing, nothing});
+}
+
 // Both in turn, so that a busy machine slows them alike.
 void BM_scan_overhead(benchmark::State& state, const viewer& v)
 {
@@ -140,6 +149,7 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("bare/" + n).c_str(), BM_bare, v)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("scan_overhead/" + n).c_str(), BM_scan_overhead, v)->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("scan_only", BM_scan_only)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }
