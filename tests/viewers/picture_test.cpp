@@ -52,11 +52,12 @@ struct viewer {
     void (*body)();
     void (*picture_body)();
     std::uint64_t fingerprint;   // recorded after looking at the picture
+    bool stop_report;            // written over the picture at the end
 };
 
 const viewer viewers[] = {
-    {"orbitfill", orbitfill_body, orbitfill_picture, 0xea19645fe1b0ed48},
-    {"rootbasin", rootbasin_body, rootbasin_picture, 0xcbbbf9d7703c81de},
+    {"orbitfill", orbitfill_body, orbitfill_picture, 0xea19645fe1b0ed48, true},
+    {"rootbasin", rootbasin_body, rootbasin_picture, 0xcbbbf9d7703c81de, false},
 };
 
 // Runs body with a key at the listed polls; returns the exit status.
@@ -68,44 +69,40 @@ int run(const viewer& v, void (*body)(), std::vector<std::uint64_t> key_polls = 
     return xmath::run_program(v.name, "cplxlib", body);
 }
 
-const pixels& complete_picture(const viewer& v)
+pixels complete_picture(const viewer& v)
 {
-    static pixels pictures[2];
-    static bool done[2];
-    const auto i = std::size_t(&v - viewers);
-    if (!done[i]) {
-        EXPECT_EQ(run(v, v.picture_body), 0);
-        pictures[i] = scanned;
-        done[i] = true;
-    }
-    return pictures[i];
+    EXPECT_EQ(run(v, v.picture_body), 0);
+    return scanned;
 }
 
 TEST(viewers, complete_picture)
 {
     for (const auto& v : viewers) {
         SCOPED_TRACE(v.name);
-        const pixels& picture = complete_picture(v);
+        const pixels picture = complete_picture(v);
         EXPECT_EQ(fingerprint(picture), v.fingerprint);
+        // Pixel (0, 0) samples -2 - 1.25i, outside the circle at once.
+        if (v.body == orbitfill_body) {
+            EXPECT_EQ(picture[0], 1);
+        }
 
         EXPECT_EQ(run(v, v.body), 0);
         const pixels& shown = xmath::current_image().pixels;
         const auto changed = std::inner_product(
             shown.begin(), shown.end(), picture.begin(), std::size_t(0), std::plus<>(),
             [](auto a, auto b) { return std::size_t(a != b); });
-        if (v.body == orbitfill_body)
+        if (v.stop_report) {
             EXPECT_GT(changed, 0u) << "no stop report over the picture";
-        else
+        } else {
             EXPECT_EQ(changed, 0u) << "the picture was drawn over";
+        }
     }
-    // Pixel (0, 0) samples -2 - 1.25i, outside the circle at once.
-    EXPECT_EQ(complete_picture(viewers[0])[0], 1);
 }
 
 TEST(viewers, key_while_drawing_ends_at_once)
 {
     for (const auto& v : viewers) {
-        const pixels& picture = complete_picture(v);
+        const pixels picture = complete_picture(v);
         for (const std::uint64_t drawn : {std::uint64_t(0), std::uint64_t(1000), n_pixels - 1}) {
             SCOPED_TRACE(testing::Message() << v.name << ", key at poll " << drawn + 1);
             ASSERT_NE(picture[drawn], 0) << "an undrawn pixel must show";
