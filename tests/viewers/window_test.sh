@@ -17,7 +17,8 @@ done
 work=$(mktemp -d)
 xvfb_pid= viewer_pid=
 cleanup() {
-  [ -n "$viewer_pid" ] && kill "$viewer_pid" 2>/dev/null
+  # A viewer stopped mid-picture takes the signal once it goes on.
+  [ -n "$viewer_pid" ] && kill "$viewer_pid" 2>/dev/null && kill -CONT "$viewer_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
