@@ -1,8 +1,7 @@
 // Complex exponential e^x (cos y + i sin y). The real exponential is stored
 // first, so x above about 88.72 (single) or 709.78 (double) overflows even
 // where cos y would bring the product back into range.
-#include "xmath/complex.hpp"
-#include "xmath/ext.hpp"
+#include "precision.hpp"
 
 namespace xmath {
 namespace {
@@ -11,8 +10,9 @@ template <class T>
 void cexp(const T& x, const T& y, T& re, T& im)
 {
     const T e = store<T>(xexp(x));
-    re = store<T>(xcos(y) * e);
-    im = store<T>(xsin(y) * e);
+    const prec::sin_cos<T> sc(y, re);
+    re = store<T>(sc.cos() * e);
+    im = store<T>(sc.sin() * e);
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ void csin(const T& x, const T& y, T& u, T& v)
 {
     const T e = store<T>(xexp(y));
     const T r = store<T>(xdiv(1, e));
-    u = store<T>(xsin(x) * (ext(e) + r) * 0.5L);
-    v = store<T>(xcos(x) * (ext(e) - r) * 0.5L);
+    const prec::sin_cos<T> sc(x, u);
+    u = store<T>(sc.sin() * (ext(e) + r) * 0.5L);
+    v = store<T>(sc.cos() * (ext(e) - r) * 0.5L);
 }
 
 template <class T>
@@ -25,8 +26,9 @@ void ccos(const T& x, const T& y, T& u, T& v)
 {
     const T e = store<T>(xexp(y));
     const T r = store<T>(xdiv(1, e));
-    u = store<T>(xcos(x) * (ext(e) + r) * 0.5L);
-    v = store<T>(xsin(x) * (ext(e) - r) * -0.5L);
+    const prec::sin_cos<T> sc(x, u);
+    u = store<T>(sc.cos() * (ext(e) + r) * 0.5L);
+    v = store<T>(sc.sin() * (ext(e) - r) * -0.5L);
 }
 
 // (tan x + i tanh y) / (1 - i tan x tanh y)

@@ -17,8 +17,9 @@ void csinh(const T& x, const T& y, T& u, T& v)
 {
     const T e = store<T>(xexp(x));
     const T r = store<T>(xdiv(1, e));
-    u = store<T>((ext(e) - r) * xcos(y) * 0.5L);
-    v = store<T>((ext(e) + r) * xsin(y) * 0.5L);
+    const prec::sin_cos<T> sc(y, u);
+    u = store<T>((ext(e) - r) * sc.cos() * 0.5L);
+    v = store<T>((ext(e) + r) * sc.sin() * 0.5L);
 }
 
 template <class T>
@@ -26,8 +27,9 @@ void ccosh(const T& x, const T& y, T& u, T& v)
 {
     const T e = store<T>(xexp(x));
     const T r = store<T>(xdiv(1, e));
-    u = store<T>((ext(e) + r) * xcos(y) * 0.5L);
-    v = store<T>((ext(e) - r) * xsin(y) * 0.5L);
+    const prec::sin_cos<T> sc(y, u);
+    u = store<T>((ext(e) + r) * sc.cos() * 0.5L);
+    v = store<T>((ext(e) - r) * sc.sin() * 0.5L);
 }
 
 // (tanh x + i tan y) / (1 + i tanh x tan y)

@@ -29,8 +29,9 @@ void cpolardeg(const T& x, const T& y, T& r, T& t)
 template <class T>
 void crect(const T& r, const T& t, T& x, T& y)
 {
-    x = store<T>(xcos(t) * r);
-    y = store<T>(xsin(t) * r);
+    const prec::sin_cos<T> sc(t, x);
+    x = store<T>(sc.cos() * r);
+    y = store<T>(sc.sin() * r);
 }
 
 template <class T>

@@ -1,6 +1,8 @@
 // Complex circular and hyperbolic functions.
 #include <complex>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "check.hpp"
@@ -108,6 +110,40 @@ TEST(ComplexCircular, OutputAliasingInput)
     ctan_sgl(a, b, a, b);
     EXPECT_EQ(a, ua);
     EXPECT_EQ(b, va);
+}
+
+// The routines that take the sine and cosine of one input with a single
+// call must still let the second step see a first output written over that
+// input: the second output is then the one computed from the new value.
+TEST(ComplexCircular, SecondStepReadsTheInputAgain)
+{
+    using routine = void (*)(const double&, const double&, double&, double&);
+    struct Case {
+        const char* name;
+        routine f;
+        int read_again;   // 0: the first input, 1: the second
+    };
+    for (const Case& c : std::vector<Case>{
+             {"cexp_dbl", cexp_dbl, 1},
+             {"crect_dbl", crect_dbl, 1},
+             {"csin_dbl", csin_dbl, 0},
+             {"ccos_dbl", ccos_dbl, 0},
+             {"csinh_dbl", csinh_dbl, 1},
+             {"ccosh_dbl", ccosh_dbl, 1},
+         }) {
+        SCOPED_TRACE(c.name);
+        double in[2] = {0.75, 1.25}, second = 0;
+        double first_apart, second_apart, ignored, second_of_new;
+        c.f(0.75, 1.25, first_apart, second_apart);
+        double again[2] = {0.75, 1.25};
+        again[c.read_again] = first_apart;
+        c.f(again[0], again[1], ignored, second_of_new);
+
+        c.f(in[0], in[1], in[c.read_again], second);
+        EXPECT_EQ(in[c.read_again], first_apart);
+        EXPECT_EQ(second, second_of_new);
+        EXPECT_NE(second, second_apart);
+    }
 }
 
 }  // namespace
