@@ -18,7 +18,7 @@
 #include <limits>
 #include <random>
 
-#include "fused.hpp"
+#include "separate.hpp"
 #include "xmath/complex.hpp"
 #include "xmath/ext.hpp"
 
@@ -107,12 +107,12 @@ void outcome(F f, T x, T y, T& u, T& v, const char*& what)
 }
 
 template <class T, class F, class G>
-bool routine_agrees(const char* name, F lib, G fused, T x, T y)
+bool routine_agrees(const char* name, F lib, G reference, T x, T y)
 {
     T u1, v1, u2, v2;
     const char *w1, *w2;
     outcome(lib, x, y, u1, v1, w1);
-    outcome(fused, x, y, u2, v2, w2);
+    outcome(reference, x, y, u2, v2, w2);
     if (std::memcmp(&u1, &u2, sizeof(T)) == 0 && std::memcmp(&v1, &v2, sizeof(T)) == 0 &&
         std::strcmp(w1, w2) == 0)
         return true;
@@ -218,16 +218,26 @@ int main(int argc, char** argv)
                 const ext a = draw(gen, rx), b = draw(gen, ry);
                 const double x = double(a), y = double(b);
                 const float xf = float(a), yf = float(b);
-                if (!routine_agrees("cexp_dbl", xmath::cexp_dbl, xmath::fused::cexp<double>, x, y) ||
-                    !routine_agrees("cexp_sgl", xmath::cexp_sgl, xmath::fused::cexp<float>, xf, yf) ||
-                    !routine_agrees("csin_dbl", xmath::csin_dbl, xmath::fused::csin<double>, x, y) ||
-                    !routine_agrees("csin_sgl", xmath::csin_sgl, xmath::fused::csin<float>, xf, yf))
+                const bool agree =
+                    routine_agrees("cexp_dbl", xmath::cexp_dbl, xmath::separate::cexp<double>, x, y) &&
+                    routine_agrees("cexp_sgl", xmath::cexp_sgl, xmath::separate::cexp<float>, xf, yf) &&
+                    routine_agrees("crect_dbl", xmath::crect_dbl, xmath::separate::crect<double>, x, y) &&
+                    routine_agrees("crect_sgl", xmath::crect_sgl, xmath::separate::crect<float>, xf, yf) &&
+                    routine_agrees("csin_dbl", xmath::csin_dbl, xmath::separate::csin<double>, x, y) &&
+                    routine_agrees("csin_sgl", xmath::csin_sgl, xmath::separate::csin<float>, xf, yf) &&
+                    routine_agrees("ccos_dbl", xmath::ccos_dbl, xmath::separate::ccos<double>, x, y) &&
+                    routine_agrees("ccos_sgl", xmath::ccos_sgl, xmath::separate::ccos<float>, xf, yf) &&
+                    routine_agrees("csinh_dbl", xmath::csinh_dbl, xmath::separate::csinh<double>, x, y) &&
+                    routine_agrees("csinh_sgl", xmath::csinh_sgl, xmath::separate::csinh<float>, xf, yf) &&
+                    routine_agrees("ccosh_dbl", xmath::ccosh_dbl, xmath::separate::ccosh<double>, x, y) &&
+                    routine_agrees("ccosh_sgl", xmath::ccosh_sgl, xmath::separate::ccosh<float>, xf, yf);
+                if (!agree)
                     return 1;
-                checked += 4;
+                checked += 12;
             }
         }
     }
-    std::printf("cexp and csin with xsincos == the library's, results and faults, on %ld calls\n",
+    std::printf("cexp, crect, csin, ccos, csinh, ccosh == their steps with separate sinl and cosl, results and faults, on %ld calls\n",
                 checked);
     return 0;
 }

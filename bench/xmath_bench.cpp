@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "fused.hpp"
+#include "separate.hpp"
 #include "xmath/complex.hpp"
 #include "xmath/ext.hpp"
 #include "xmath/scalar.hpp"
@@ -381,24 +381,24 @@ void register_core()
         keep(s);
         keep(c);
     });
-    // Two routines as they would read with one sincosl call.
+    // Two routines as their steps read with separate sinl and cosl calls.
     const inputs* ce = make({{-20, 20}, {-10, 10}});
-    add("fused/cexp_sgl", [ce](std::size_t i) {
+    add("separate/cexp_sgl", [ce](std::size_t i) {
         float u, v;
-        xmath::fused::cexp(ce->f[0][i], ce->f[1][i], u, v);
+        xmath::separate::cexp(ce->f[0][i], ce->f[1][i], u, v);
         keep(u);
         keep(v);
     });
-    add("fused/cexp_dbl", [ce](std::size_t i) {
+    add("separate/cexp_dbl", [ce](std::size_t i) {
         double u, v;
-        xmath::fused::cexp(ce->d[0][i], ce->d[1][i], u, v);
+        xmath::separate::cexp(ce->d[0][i], ce->d[1][i], u, v);
         keep(u);
         keep(v);
     });
     const inputs* cs = make({{-10, 10}, {-20, 20}});
-    add("fused/csin_dbl", [cs](std::size_t i) {
+    add("separate/csin_dbl", [cs](std::size_t i) {
         double u, v;
-        xmath::fused::csin(cs->d[0][i], cs->d[1][i], u, v);
+        xmath::separate::csin(cs->d[0][i], cs->d[1][i], u, v);
         keep(u);
         keep(v);
     });
