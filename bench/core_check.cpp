@@ -5,11 +5,14 @@
 //    call only if the bits are the same;
 //  - the inline xtrunc and xfloor against truncl and floorl over the whole
 //    extended range, zeros, infinities and not-a-number included;
-//  - the exponential and the complex sine written with xsincos against the
-//    library's routines, results and faults.
+//  - the library's routines that take one sincosl call against their steps
+//    with separate sinl and cosl calls, results and faults;
+//  - the integer conversion (one x87 integer store) and the pair rounding
+//    against rintl, floorl and a range check.
 //
 // Usage: xmath_core_check [count per range]   (default 1000000)
 // Exit status 0 when everything agrees, 1 at the first disagreement.
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -122,6 +125,61 @@ bool routine_agrees(const char* name, F lib, G reference, T x, T y)
 }
 
 }  // namespace
+// The integer conversion and the pair rounding against the C library's
+// rintl and floorl and a range check: the value, or "Overflow".
+template <class I>
+long reference_int(ext v)
+{
+    const ext r = rintl(v);
+    return r >= std::numeric_limits<I>::min() && r <= std::numeric_limits<I>::max() ? long(r)
+                                                                                      : LONG_MIN;
+}
+
+template <class I>
+long converted(ext v)
+{
+    try {
+        return xmath::to_int<I>(v);
+    } catch (const xmath::fault&) {
+        return LONG_MIN;
+    }
+}
+
+template <class T, class I>
+long reference_roundxy(T v)
+{
+    return reference_int<I>(floor_fn(ext(v) + T(0.5)));
+}
+
+template <class T, class I>
+long library_roundxy(T v, void (*f)(const T&, const T&, I&, I&))
+{
+    I ix = 0, iy = 0;
+    try {
+        f(v, v, ix, iy);
+    } catch (const xmath::fault&) {
+        return LONG_MIN;
+    }
+    return ix == iy ? long(ix) : LONG_MIN + 1;
+}
+
+bool integers_agree(ext v)
+{
+    const double d = double(v);
+    const float f = float(v);
+    const long got[] = {converted<std::int16_t>(v), converted<std::int32_t>(v),
+                        library_roundxy<float, std::int16_t>(f, xmath::roundxy_sgl),
+                        library_roundxy<double, std::int32_t>(d, xmath::roundxy_dbl)};
+    const long want[] = {reference_int<std::int16_t>(v), reference_int<std::int32_t>(v),
+                         reference_roundxy<float, std::int16_t>(f),
+                         reference_roundxy<double, std::int32_t>(d)};
+    if (std::memcmp(got, want, sizeof got) == 0)
+        return true;
+    std::printf("DIFFER at v = %La: to_i16 %ld/%ld, to_i32 %ld/%ld, roundxy_sgl %ld/%ld, "
+                "roundxy_dbl %ld/%ld\n",
+                v, got[0], want[0], got[1], want[1], got[2], want[2], got[3], want[3]);
+    return false;
+}
 
 int main(int argc, char** argv)
 {
@@ -238,6 +296,45 @@ int main(int argc, char** argv)
         }
     }
     std::printf("cexp, crect, csin, ccos, csinh, ccosh == their steps with separate sinl and cosl, results and faults, on %ld calls\n",
+                checked);
+
+    // Integers: to_int by the x87 integer store, and roundxy by it with a
+    // correction, against rintl and floorl; up to and past both ranges.
+    checked = 0;
+    const range ints[] = {
+        {"small     |v| in [2^-30, 4)", 0x1p-30L, 4, true},
+        {"to 2^16   |v| in [1, 2^16)", 1, 0x1p16L, true},
+        {"to 2^32   |v| in [2^15, 2^33)", 0x1p15L, 0x1p33L, true},
+        {"to 2^70   |v| in [2^30, 2^70)", 0x1p30L, 0x1p70L, true},
+    };
+    for (const range& r : ints) {
+        for (int form = 0; form < 3; ++form) {
+            for (long i = 0; i < count; ++i) {
+                if (!integers_agree(narrowed(draw(gen, r), form)))
+                    return 1;
+                ++checked;
+            }
+        }
+        std::printf("to_int, roundxy %-33s agree\n", r.name);
+    }
+    for (ext base : {0.0L, 1.0L, 32767.0L, 32768.0L, 2147483647.0L, 2147483648.0L, 0x1p63L}) {
+        for (ext k = -2; k <= 2; k += 0.5L) {
+            const ext x = base + k;
+            for (ext v : {x, nextafterl(x, 0), nextafterl(x, INFINITY), -x, nextafterl(-x, 0),
+                          nextafterl(-x, -INFINITY)}) {
+                if (!integers_agree(v))
+                    return 1;
+                ++checked;
+            }
+        }
+    }
+    for (ext v : {inf, -inf, std::numeric_limits<ext>::quiet_NaN()}) {
+        if (!integers_agree(v))
+            return 1;
+        ++checked;
+    }
+    std::printf("to_i16, to_i32, roundxy_sgl, roundxy_dbl == rintl, floorl and a range check on "
+                "%ld arguments\n",
                 checked);
     return 0;
 }

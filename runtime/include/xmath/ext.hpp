@@ -141,14 +141,24 @@ inline ext xfloor(ext v)
     return t > v ? t - 1 : t;
 }
 
+// The x87 integer store: to nearest, ties to even, in one instruction (a
+// cast truncates, switching the rounding mode there and back). A value out
+// of the 64-bit range or a not-a-number gives INT64_MIN.
+inline std::int64_t nearest_int64(ext v)
+{
+    std::int64_t r;
+    asm("fistpll %0" : "=m"(r) : "t"(v) : "st");
+    return r;
+}
+
 // Conversion to integers: rounded to nearest, ties to even; a value outside
 // the integer's range is "Overflow".
 template <class I>
 inline I to_int(ext v, site where = site::current())
 {
-    const ext r = rintl(v);
-    if (!(r >= std::numeric_limits<I>::min() && r <= std::numeric_limits<I>::max()))
-        [[unlikely]]
+    static_assert(sizeof(I) < sizeof(std::int64_t));
+    const std::int64_t r = nearest_int64(v);
+    if (r < std::numeric_limits<I>::min() || r > std::numeric_limits<I>::max()) [[unlikely]]
         throw fault(overflow, where);
     return static_cast<I>(r);
 }
