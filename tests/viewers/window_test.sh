@@ -45,17 +45,24 @@ export DISPLAY
 
 # start BINARY: runs the viewer in the background.
 start() {
+  viewer=$1
   "$1" >"$(basename "$1").out" 2>&1 &
   viewer_pid=$!
 }
 
 # find_window: waits for the viewer's visible window; sets wid, and X, Y,
-# WIDTH and HEIGHT of its area on the screen.
+# WIDTH and HEIGHT of its area on the screen. Returns 1, with the viewer's
+# output in `early`, if the viewer ended before its window showed.
 find_window() {
   i=0 wid=
   while [ -z "$wid" ]; do
     i=$((i + 1)); [ $i -gt 1000 ] && fail "no window"
-    kill -0 "$viewer_pid" 2>/dev/null || fail "the viewer ended before its window showed"
+    if ! kill -0 "$viewer_pid" 2>/dev/null; then
+      wait "$viewer_pid"
+      early="status $?: $(cat "$(basename "$viewer")".out 2>/dev/null)"
+      viewer_pid=
+      return 1
+    fi
     wid=$(x xdotool search --onlyvisible --pid "$viewer_pid" 2>/dev/null | head -n 1)
     [ -n "$wid" ] || sleep 0.01
   done
@@ -112,7 +119,13 @@ picture() {
   [ -f "$name.png" ] || fail "$name wrote no $name.png"
 
   start "$binary"
-  find_window
+  if ! find_window; then
+    # Seen once in many runs on a loaded machine; the second start shows
+    # whether it was the viewer or the surroundings.
+    echo "note: $name ended before its window showed ($early); starting it again"
+    start "$binary"
+    find_window || fail "$name ended before its window showed ($early)"
+  fi
   wait_complete
   n=$(differing now.png "$name.png")
   [ "$n" = 0 ] || fail "$name: the window differs from $name.png in $n pixels"
@@ -154,7 +167,7 @@ interrupt() {
   # looks at the keyboard goes on every time.
   for attempt in 1 2 3 4 5; do
     start "$orbitfill"
-    find_window
+    find_window || fail "orbitfill ended before its window showed ($early)"
     kill -STOP "$viewer_pid"
     capture now.png
     if [ "$(differing now.png orbitfill.png)" = 0 ]; then
