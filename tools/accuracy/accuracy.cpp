@@ -179,6 +179,15 @@ struct arg {
     int near_one = 0;
 };
 
+// The two arguments exchanged for the hyperbolic forms, whose exponential
+// runs along x where the circular forms' runs along y.
+std::vector<arg> swapped_if(bool hyp, std::vector<arg> a)
+{
+    if (hyp)
+        std::swap(a[0], a[1]);
+    return a;
+}
+
 struct region {
     const char* name;
     std::vector<arg> sgl;
@@ -503,11 +512,7 @@ std::vector<routine> routines()
     // Circular and hyperbolic functions; the exponential runs along y for
     // sin, cos, tan and along x for the hyperbolic ones.
     auto trig_regions = [](bool hyp) {
-        auto sw = [hyp](std::vector<arg> a) {
-            if (hyp)
-                std::swap(a[0], a[1]);
-            return a;
-        };
+        auto sw = [hyp](std::vector<arg> a) { return swapped_if(hyp, std::move(a)); };
         return std::vector<region>{
             near_zero2,
             {"moderate", sw({U(-10, 10), U(-10, 10)})},
@@ -520,11 +525,7 @@ std::vector<routine> routines()
     v.push_back({"csinh", true, OURS(csinh), CLIB(std::sinh(cx(x, y))), cplx1(mpc_sinh), trig_regions(true)});
     v.push_back({"ccosh", true, OURS(ccosh), CLIB(std::cosh(cx(x, y))), cplx1(mpc_cosh), trig_regions(true)});
     auto tan_regions = [](bool hyp) {
-        auto sw = [hyp](std::vector<arg> a) {
-            if (hyp)
-                std::swap(a[0], a[1]);
-            return a;
-        };
+        auto sw = [hyp](std::vector<arg> a) { return swapped_if(hyp, std::move(a)); };
         return std::vector<region>{
             near_zero2,
             {"moderate", sw({U(-10, 10), U(-10, 10)})},
