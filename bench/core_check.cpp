@@ -181,33 +181,63 @@ bool integers_agree(ext v)
     return false;
 }
 
+// Every draw of every range, as drawn and narrowed to double and to single,
+// through agree; the count goes to checked. False at the first disagreement.
+template <class F>
+bool draws_agree(std::mt19937_64& gen, std::initializer_list<range> ranges, long count,
+                 const char* what, F agree, long& checked)
+{
+    for (const range& r : ranges) {
+        for (int form = 0; form < 3; ++form) {
+            for (long i = 0; i < count; ++i) {
+                if (!agree(narrowed(draw(gen, r), form)))
+                    return false;
+                ++checked;
+            }
+        }
+        std::printf("%s %-38s agree\n", what, r.name);
+    }
+    return true;
+}
+
+// Whole numbers and halves within `reach` of each base, both signs, and
+// their neighbours: where a rounding step could go wrong.
+template <class F>
+bool near_whole_agree(std::initializer_list<ext> bases, ext reach, F agree, long& checked)
+{
+    for (ext base : bases) {
+        for (ext k = -reach; k <= reach; k += 0.5L) {
+            const ext x = base + k;
+            for (ext v : {x, nextafterl(x, 0), nextafterl(x, INFINITY), -x, nextafterl(-x, 0),
+                          nextafterl(-x, -INFINITY)}) {
+                if (!agree(v))
+                    return false;
+                ++checked;
+            }
+        }
+    }
+    return true;
+}
+
 int main(int argc, char** argv)
 {
     const long count = argc > 1 ? std::atol(argv[1]) : 1000000;
     std::mt19937_64 gen(20261212);
     long checked = 0;
 
-    const range trig[] = {
-        {"tiny   |x| in [2^-70, 2^-20)", 0x1p-70L, 0x1p-20L, true},
-        {"small  |x| in [0, pi/4)", 0, 0.78539816339744830962L, false},
-        {"circle |x| in [0, 2 pi)", 0, 6.28318530717958647692L, false},
-        {"medium |x| in [1, 2^20)", 1, 0x1p20L, true},
-        {"large  |x| in [2^20, 2^31]", 0x1p20L, 0x1p31L, true},
-        {"edge   |x| in [2^31 - 2^16, 2^31]", 0x1p31L - 0x1p16L, 0x1p31L, false},
-    };
-    for (const range& r : trig) {
-        for (int form = 0; form < 3; ++form) {
-            for (long i = 0; i < count; ++i) {
-                const ext x = narrowed(draw(gen, r), form);
-                if (fabsl(x) > xmath::trig_limit)
-                    continue;
-                if (!sincos_agrees(x))
-                    return 1;
-                ++checked;
-            }
-        }
-        std::printf("sincosl %-36s agrees\n", r.name);
-    }
+    // Arguments beyond the limit are refused before either function runs.
+    const auto sincos_in_range = [](ext x) { return fabsl(x) > xmath::trig_limit || sincos_agrees(x); };
+    if (!draws_agree(gen,
+                     {
+                         {"tiny   |x| in [2^-70, 2^-20)", 0x1p-70L, 0x1p-20L, true},
+                         {"small  |x| in [0, pi/4)", 0, 0.78539816339744830962L, false},
+                         {"circle |x| in [0, 2 pi)", 0, 6.28318530717958647692L, false},
+                         {"medium |x| in [1, 2^20)", 1, 0x1p20L, true},
+                         {"large  |x| in [2^20, 2^31]", 0x1p20L, 0x1p31L, true},
+                         {"edge   |x| in [2^31 - 2^16, 2^31]", 0x1p31L - 0x1p16L, 0x1p31L, false},
+                     },
+                     count, "sincosl", sincos_in_range, checked))
+        return 1;
     const ext trig_points[] = {0.0L, -0.0L, xmath::trig_limit, -xmath::trig_limit,
                                nextafterl(xmath::trig_limit, 0), 3.14159265358979323851L,
                                1.57079632679489661926L, 0x1p-16445L};
@@ -221,35 +251,19 @@ int main(int argc, char** argv)
     // Truncation and floor: near whole numbers (where the add-and-subtract
     // rounding could go wrong), up to and past 2^63, and the whole range.
     checked = 0;
-    const range whole[] = {
-        {"below 1      |x| in [2^-80, 1)", 0x1p-80L, 1, true},
-        {"moderate     |x| in [1, 2^40)", 1, 0x1p40L, true},
-        {"wide         |x| in [2^40, 2^70)", 0x1p40L, 0x1p70L, true},
-        {"whole range  |x| in [2^-16000, 2^16000)", 0x1p-16000L, 0x1p16000L, true},
-    };
-    for (const range& r : whole) {
-        for (int form = 0; form < 3; ++form) {
-            for (long i = 0; i < count; ++i) {
-                const ext x = narrowed(draw(gen, r), form);
-                if (!rounding_agrees(x))
-                    return 1;
-                ++checked;
-            }
-        }
-        std::printf("xtrunc, xfloor %-38s agree\n", r.name);
-    }
-    // Whole numbers, halves and their neighbours, around 2^63 in particular.
-    for (ext base : {1.0L, 2.0L, 1e6L, 0x1p52L, 0x1p62L, 0x1p63L, 0x1p64L}) {
-        for (ext k = -3; k <= 3; k += 0.5L) {
-            const ext x = base + k;
-            for (ext v : {x, nextafterl(x, 0), nextafterl(x, INFINITY), -x,
-                          nextafterl(-x, 0), nextafterl(-x, -INFINITY)}) {
-                if (!rounding_agrees(v))
-                    return 1;
-                ++checked;
-            }
-        }
-    }
+    if (!draws_agree(gen,
+                     {
+                         {"below 1      |x| in [2^-80, 1)", 0x1p-80L, 1, true},
+                         {"moderate     |x| in [1, 2^40)", 1, 0x1p40L, true},
+                         {"wide         |x| in [2^40, 2^70)", 0x1p40L, 0x1p70L, true},
+                         {"whole range  |x| in [2^-16000, 2^16000)", 0x1p-16000L, 0x1p16000L, true},
+                     },
+                     count, "xtrunc, xfloor", rounding_agrees, checked))
+        return 1;
+    // Around 2^63 in particular.
+    if (!near_whole_agree({1.0L, 2.0L, 1e6L, 0x1p52L, 0x1p62L, 0x1p63L, 0x1p64L}, 3,
+                          rounding_agrees, checked))
+        return 1;
     const ext inf = std::numeric_limits<ext>::infinity();
     const ext rounding_points[] = {0.0L, -0.0L, inf, -inf, std::numeric_limits<ext>::quiet_NaN(),
                                    std::numeric_limits<ext>::max(),
@@ -301,33 +315,18 @@ int main(int argc, char** argv)
     // Integers: to_int by the x87 integer store, and roundxy by it with a
     // correction, against rintl and floorl; up to and past both ranges.
     checked = 0;
-    const range ints[] = {
-        {"small     |v| in [2^-30, 4)", 0x1p-30L, 4, true},
-        {"to 2^16   |v| in [1, 2^16)", 1, 0x1p16L, true},
-        {"to 2^32   |v| in [2^15, 2^33)", 0x1p15L, 0x1p33L, true},
-        {"to 2^70   |v| in [2^30, 2^70)", 0x1p30L, 0x1p70L, true},
-    };
-    for (const range& r : ints) {
-        for (int form = 0; form < 3; ++form) {
-            for (long i = 0; i < count; ++i) {
-                if (!integers_agree(narrowed(draw(gen, r), form)))
-                    return 1;
-                ++checked;
-            }
-        }
-        std::printf("to_int, roundxy %-33s agree\n", r.name);
-    }
-    for (ext base : {0.0L, 1.0L, 32767.0L, 32768.0L, 2147483647.0L, 2147483648.0L, 0x1p63L}) {
-        for (ext k = -2; k <= 2; k += 0.5L) {
-            const ext x = base + k;
-            for (ext v : {x, nextafterl(x, 0), nextafterl(x, INFINITY), -x, nextafterl(-x, 0),
-                          nextafterl(-x, -INFINITY)}) {
-                if (!integers_agree(v))
-                    return 1;
-                ++checked;
-            }
-        }
-    }
+    if (!draws_agree(gen,
+                     {
+                         {"small     |v| in [2^-30, 4)", 0x1p-30L, 4, true},
+                         {"to 2^16   |v| in [1, 2^16)", 1, 0x1p16L, true},
+                         {"to 2^32   |v| in [2^15, 2^33)", 0x1p15L, 0x1p33L, true},
+                         {"to 2^70   |v| in [2^30, 2^70)", 0x1p30L, 0x1p70L, true},
+                     },
+                     count, "to_int, roundxy", integers_agree, checked))
+        return 1;
+    if (!near_whole_agree({0.0L, 1.0L, 32767.0L, 32768.0L, 2147483647.0L, 2147483648.0L, 0x1p63L},
+                          2, integers_agree, checked))
+        return 1;
     for (ext v : {inf, -inf, std::numeric_limits<ext>::quiet_NaN()}) {
         if (!integers_agree(v))
             return 1;
