@@ -1,0 +1,139 @@
+// log x in the 80-bit format, correctly rounded.
+//
+// Reduction, exact in integers. x = 2^E t, t = m 2^-63 or m 2^-64 in
+// [0.71, 1.43) (m the 64-bit significand; i1, its 7 bits after the leading
+// one, chooses). c1 = C1 2^-11 (or 2^-10) about 1/t from a 128-entry table,
+// 1 + r1 = t c1 = m C1 2^-74, |r1| <= 2^-7; c2 = C2 2^-20 about
+// 1/(1 + i2 2^-14), i2 = round(r1 2^14), and 1 + r2 = (1 + r1) c2 =
+// m C1 C2 2^-94 < 2^96 2^-94, so r2 is an exact integer times 2^-94 below
+// 2^80 in magnitude, exact as a double-double, |r2| < 2^-14.96. c1 = 1 for
+// the t next to 1 on either side and c2 = 1 for i2 = 0, so x near 1 is r2
+// itself and its log loses nothing to cancellation. Then
+//   log x = E ln2 + log(1/c1) + log(1/c2) + log(1 + r2).
+//
+// Fast phase, double-double. log(1/c1), log(1/c2) as double-doubles
+// (< 2^-105 relative); E ln2 in three parts, E times the first two exact.
+// log(1 + r) = r - r^2/2 + ... + r^7/7, remainder < 2^-107.8 |r|: r - r^2/2
+// in double-double (r.hi^2 exact), the rest in double, whose rounding
+// costs < 2^-83.1 |r|. The sum: four leading terms by exact two_sum, the
+// nine low parts in double, < 2^-101 of the largest term. The largest term
+// is at most 3 |log x| for E != 0, 2^7 |log x| for the other i1, 2^8 |log x|
+// for i2 != 0, and the result is log(1 + r2) itself otherwise, so
+// |result - log x| < 2^-82.9 |log x|: round80 is asked for 82 bits.
+//
+// Accurate phase, 256-bit mp (log_mp): the same reduction, the table
+// values to 256 bits, log(1 + r2) by its series to r2^17 (remainder
+// < 2^-258 |r2|) in Horner's form, < 2^-250 |r2|; after the sum, with the
+// same cancellation factors, |result - log x| < 2^-246 |log x|, and 240
+// bits are asked of round80.
+//
+// log 1 = +0 is the only exact result (log x is transcendental for every
+// other rational x > 0). log(+-0) = -inf, log(x < 0) is invalid, log(+inf)
+// = +inf.
+#include "exp_log_pow.hpp"
+#include "exp_log_pow_tables.hpp"
+#include "mp_small.hpp"
+#include "probe.hpp"
+#include "round.hpp"
+
+namespace xmath::crmath {
+namespace detail {
+namespace {
+
+// The exact reduction of x = 2^e m 2^-63 (m with its top bit set):
+// log x = E ln2 - log c1[i1] - log c2[i2] + log(1 + r2), r2 = R 2^-94.
+struct log_reduced {
+    int E, i1, i2;   // i2 as a table index, 0..256
+    i128 R;
+};
+
+inline log_reduced log_reduce(int e, u64 m)
+{
+    const int i1 = int(m >> 56) & 127;
+    const u128 a = u128(m) * log_c1[i1];   // (1 + r1) 2^74
+    const i128 r1 = i128(a) - (i128(1) << 74);
+    const int i2 = int((r1 + (i128(1) << 59)) >> 60) + 128;
+    const u128 q = a * log_c2[i2];         // (1 + r2) 2^94
+    return {e + (i1 >= log_halve), i1, i2, i128(q) - (i128(1) << 94)};
+}
+
+// R 2^-94 as an exact double-double, |R| < 2^80.
+inline dd r2_dd(i128 R)
+{
+    const double hi = double(std::int64_t(R >> 32)) * 0x1p-62;
+    const double lo = double(u64(R) & 0xffffffffu) * 0x1p-94;
+    return fast_two_sum(hi, lo);
+}
+
+// log(1 + r) for |r| < 2^-14.96, as hi + lo (not normalised): error
+// < 2^-83.1 |r| beyond that of r itself.
+inline dd log1p_small(dd r)
+{
+    const double rh = r.hi;
+    const dd q = two_prod(rh, rh);
+    const dd p = fast_two_sum(rh, -0.5 * q.hi);
+    const double c =
+        1.0 / 3 - rh * (1.0 / 4 - rh * (1.0 / 5 - rh * (1.0 / 6 - rh * (1.0 / 7))));
+    const double tail = (r.lo - 0.5 * q.lo - rh * r.lo + q.hi * r.lo) + rh * q.hi * c;
+    return {p.hi, p.lo + tail};
+}
+
+}  // namespace
+
+mp log_mp(const unpacked& x)
+{
+    const log_reduced t = log_reduce(x.e, x.m);
+    const mp r = mp_from_i128(t.R, -94);
+    const mp one = mp_from(u64(1));
+    // s = sum (-r)^(n-1)/n, n = 1..17; log(1 + r) = r s.
+    mp s = div_small(one, 17);
+    for (int n = 16; n >= 1; --n)
+        s = sub(div_small(one, u64(n)), mul(r, s));
+    mp v = add(mul(r, s), add(log_l1_mp[t.i1], log_l2_mp[t.i2]));
+    if (t.E != 0) {
+        mp ek = mp_from(u64(t.E < 0 ? -t.E : t.E));
+        ek.neg = t.E < 0;
+        v = add(mul(ek, mp_ln2), v);
+    }
+    return v;
+}
+
+}  // namespace detail
+
+bits80 log(bits80 x)
+{
+    using namespace detail;
+    if (is_special(x)) {
+        if (is_inf(x) && !sign_of(x))
+            return x;
+        return is_nan(x) ? quiet(x) : invalid();
+    }
+    if (is_zero(x))
+        return infinity(true);
+    if (sign_of(x))
+        return invalid();
+    const unpacked u = unpack(x);
+    if (u.e == 0 && u.m == top_bit)
+        return zero(false);
+
+    bits80 out;
+    if (probe::fast_phase()) {
+        const log_reduced t = log_reduce(u.e, u.m);
+        const dd p = log1p_small(r2_dd(t.R));
+        const dd l1 = log_l1[t.i1], l2 = log_l2[t.i2];
+        const double E = t.E;
+        const dd s1 = two_sum(E * log_ln2_a, l1.hi);
+        const dd s2 = two_sum(s1.hi, l2.hi);
+        const dd s3 = two_sum(s2.hi, p.hi);
+        const double low = (s1.lo + s2.lo + s3.lo) + (E * log_ln2_b + E * log_ln2_c) +
+                           (l1.lo + l2.lo) + p.lo;
+        if (round80(two_sum(s3.hi, low), 0, 82, out))
+            return out;
+    }
+    probe::accurate_phase(probe::log);
+    if (!round80(log_mp(u), 240, out))
+        probe::undecided(probe::log);
+    return out;
+}
+
+}  // namespace xmath::crmath
