@@ -31,7 +31,7 @@
 #include "exp_log_pow_tables.hpp"
 #include "mp_small.hpp"
 #include "probe.hpp"
-#include "round.hpp"
+#include "round128.hpp"
 
 namespace xmath::crmath {
 namespace detail {
@@ -39,16 +39,46 @@ namespace {
 
 constexpr double shifter = 0x1.8p52;   // (t + shifter) - shifter = round(t), |t| < 2^51
 
-// e^r - 1 for r = r.hi + r.lo, |r| < 2^-13.5, as hi + lo (not normalised):
-// error < 2^-94 |r| beyond that of r itself.
-inline dd expm1_small(dd r)
+inline u128 mul_128x64(const u64 a[2], u64 b) { return u128(a[0]) * b; }
+
+// The top 128 bits of a * b for a, b of 128 bits, less than 3 below the
+// exact truncation.
+inline u128 mul_hi(u128 a, u128 b)
 {
-    const double rh = r.hi;
-    const dd q = two_prod(rh, rh);
-    const dd p = fast_two_sum(rh, 0.5 * q.hi);
-    const double c = 1.0 / 6 + rh * (1.0 / 24 + rh * (1.0 / 120 + rh * (1.0 / 720)));
-    const double tail = r.lo + (0.5 * q.lo + rh * r.lo) + rh * q.hi * c;
-    return {p.hi, p.lo + tail};
+    const u64 a1 = u64(a >> 64), a0 = u64(a), b1 = u64(b >> 64), b0 = u64(b);
+    return u128(a1) * b1 + ((u128(a1) * b0) >> 64) + ((u128(a0) * b1) >> 64);
+}
+
+inline u128 u128_of(const u64 w[2]) { return u128(w[0]) << 64 | w[1]; }
+
+// e^x for x = (-1)^neg m 2^(e - 63), -70 <= e <= 13, |x| < 11401, in
+// 128-bit fixed point: false when the rounding cannot be decided.
+inline bool exp_fast(bool neg, int e, u64 m, double xh, bits80& out)
+{
+    const double kd = (xh * exp_inv_c + shifter) - shifter;
+    const long k = long(kd);
+    // Z = (x - k ln2/2^12) 2^100.
+    const u128 xm = e >= -37 ? u128(m) << (e + 37) : u128(m >> (-37 - e));
+    const u64 ka = u64(k < 0 ? -k : k);
+    const u128 kc = ((u128(ka) * exp_c128[0]) << 36) + ((u128(ka) * exp_c128[1]) >> 28);
+    const i128 Z = (neg ? -i128(xm) : i128(xm)) - (k < 0 ? -i128(kc) : i128(kc));
+    // P = (e^z - 1) 2^100: z + z^2/2 in fixed point, the rest in double.
+    const std::int64_t zs = std::int64_t(Z >> 24);
+    const i128 dz = Z - (i128(zs) << 24);
+    const i128 z2 = (i128(zs) * zs >> 53) + ((i128(zs) * std::int64_t(dz)) >> 76);
+    const double zd = double(zs) * 0x1p-76;
+    const double c = zd * zd * zd * (1.0 / 6 + zd * (1.0 / 24 + zd * (1.0 / 120 + zd * (1.0 / 720))));
+    const i128 P = Z + z2 + std::int64_t(c * 0x1p100);
+    // T = 2^((k mod 2^12)/2^12) 2^126, then R = T (1 + P 2^-100).
+    const u128 T = mul_hi(u128_of(exp_t1[(k >> 6) & 63]), u128_of(exp_t2[k & 63]));
+    const u128 pa = u128(P < 0 ? -P : P);
+    const u64 t1 = u64(T >> 64), t0 = u64(T), p1 = u64(pa >> 64), p0 = u64(pa);
+    const u128 tp = ((u128(t1) * p1) << 28) + ((u128(t1) * p0) >> 36) + ((u128(t0) * p1) >> 36);
+    u128 R = P < 0 ? T - tp : T + tp;
+    // R's leading bit is at 125, 126 or 127.
+    const int lz = __builtin_clzll(u64(R >> 64));
+    R <<= lz;
+    return round80_u128(false, int(k >> 12) + 1 - lz, R, u64(1) << (35 + lz), out);
 }
 
 }  // namespace
@@ -92,32 +122,16 @@ bits80 exp(bits80 x)
     const int e = be - exp_bias;
     const u64 m = x.significand;
     double xh = double(m >> 11) * pow2(e - 52);
-    double xl = double(m & 0x7ff) * pow2(e - 63);
-    if (neg) {
+    if (neg)
         xh = -xh;
-        xl = -xl;
-    }
     if (xh >= 11357)
         return infinity(false);
     if (xh <= -11401)
         return zero(false);
 
     bits80 out;
-    if (probe::fast_phase()) {
-        const double kd = (xh * exp_inv_c + shifter) - shifter;
-        const long k = long(kd);
-        const double a = xh - kd * exp_c1;   // exact
-        const dd s = two_sum(a, -(kd * exp_c2));
-        const dd r = two_sum(s.hi, s.lo + (xl - kd * exp_c3));
-        const dd p = expm1_small(r);
-        const dd t = mul(exp_t1[(k >> 6) & 63], exp_t2[k & 63]);
-        // t (1 + p) = t.hi + t.hi p.hi + (t.lo + t.hi p.lo + t.lo p.hi)
-        const dd tp = two_prod(t.hi, p.hi);
-        const dd u = fast_two_sum(t.hi, tp.hi);
-        const dd v = fast_two_sum(u.hi, u.lo + (tp.lo + (t.lo + (t.hi * p.lo + t.lo * p.hi))));
-        if (round80(v, int(k >> 12), 87, out))
-            return out;
-    }
+    if (probe::fast_phase() && exp_fast(neg, e, m, xh, out))
+        return out;
     probe::accurate_phase(probe::exp);
     const mp v = exp_mp(mp_from(unpack(x)));
     if (!round80(v, 230, out))

@@ -34,7 +34,7 @@
 #include "exp_log_pow_tables.hpp"
 #include "mp_small.hpp"
 #include "probe.hpp"
-#include "round.hpp"
+#include "round128.hpp"
 
 namespace xmath::crmath {
 namespace detail {
@@ -78,6 +78,33 @@ inline dd log1p_small(dd r)
     return {p.hi, p.lo + tail};
 }
 
+inline i128 i128_of(fixed128 f) { return i128(f.hi) * (i128(1) << 64) + i128(f.lo); }
+
+// The fast phase for a reduced argument whose log is not r2 alone (so
+// |log x| > 2^-15.01): log x 2^110 in 128-bit fixed point, within 2^14
+// units.
+inline bool log_fast_fixed(const log_reduced& t, bits80& out)
+{
+    const u64 ea = u64(t.E < 0 ? -t.E : t.E);
+    const i128 a = i128(((u128(ea) * log_ln2_128[0]) << 46) + ((u128(ea) * log_ln2_128[1]) >> 18));
+    // log(1 + r) = r - r^2/2 + c, r = R 2^-94: r^2/2 from rs = r 2^77 and
+    // the 17 bits below it, c = r^3/3 - ... in double.
+    const std::int64_t rs = std::int64_t(t.R >> 17);
+    const std::int64_t d = std::int64_t(t.R - (i128(rs) << 17));
+    const double rd = double(rs) * 0x1p-77;
+    const double c = rd * rd * rd *
+                     (1.0 / 3 - rd * (1.0 / 4 - rd * (1.0 / 5 - rd * (1.0 / 6 - rd * (1.0 / 7)))));
+    const i128 s = (t.E < 0 ? -a : a) + i128_of(log_l1[t.i1]) + i128_of(log_l2[t.i2]) +
+                   (t.R << 16) - ((i128(rs) * rs) >> 45) - ((i128(rs) * d) >> 61) +
+                   (i128(std::int64_t(c * 0x1p100)) << 10);
+    const bool neg = s < 0;
+    u128 mag = neg ? -u128(s) : u128(s);
+    const int hi = int(u64(mag >> 64) == 0);
+    const int lz = hi ? 64 + __builtin_clzll(u64(mag)) : __builtin_clzll(u64(mag >> 64));
+    mag <<= lz;
+    return round80_u128(neg, 17 - lz, mag, u64(1) << (14 + lz), out);
+}
+
 }  // namespace
 
 mp log_mp(const unpacked& x)
@@ -119,16 +146,15 @@ bits80 log(bits80 x)
     bits80 out;
     if (probe::fast_phase()) {
         const log_reduced t = log_reduce(u.e, u.m);
-        const dd p = log1p_small(r2_dd(t.R));
-        const dd l1 = log_l1[t.i1], l2 = log_l2[t.i2];
-        const double E = t.E;
-        const dd s1 = two_sum(E * log_ln2_a, l1.hi);
-        const dd s2 = two_sum(s1.hi, l2.hi);
-        const dd s3 = two_sum(s2.hi, p.hi);
-        const double low = (s1.lo + s2.lo + s3.lo) + (E * log_ln2_b + E * log_ln2_c) +
-                           (l1.lo + l2.lo) + p.lo;
-        if (round80(two_sum(s3.hi, low), 0, 82, out))
-            return out;
+        if (t.E != 0 || t.i2 != 128 || (t.i1 != 0 && t.i1 != 127)) {
+            if (log_fast_fixed(t, out))
+                return out;
+        } else {
+            // x next to 1: log x = log(1 + r2), known relatively.
+            const dd p = log1p_small(r2_dd(t.R));
+            if (round80(fast_two_sum(p.hi, p.lo), 0, 82, out))
+                return out;
+        }
     }
     probe::accurate_phase(probe::log);
     if (!round80(log_mp(u), 240, out))
