@@ -28,65 +28,15 @@
 // gives a value below a quarter of the smallest subnormal, so +0. e^x is
 // transcendental for every other rational x, never exact or a tie.
 #include "exp_log_pow.hpp"
-#include "exp_log_pow_tables.hpp"
-#include "mp_small.hpp"
 #include "probe.hpp"
-#include "round128.hpp"
 
 namespace xmath::crmath {
 namespace detail {
-namespace {
-
-constexpr double shifter = 0x1.8p52;   // (t + shifter) - shifter = round(t), |t| < 2^51
-
-inline u128 mul_128x64(const u64 a[2], u64 b) { return u128(a[0]) * b; }
-
-// The top 128 bits of a * b for a, b of 128 bits, less than 3 below the
-// exact truncation.
-inline u128 mul_hi(u128 a, u128 b)
-{
-    const u64 a1 = u64(a >> 64), a0 = u64(a), b1 = u64(b >> 64), b0 = u64(b);
-    return u128(a1) * b1 + ((u128(a1) * b0) >> 64) + ((u128(a0) * b1) >> 64);
-}
-
-inline u128 u128_of(const u64 w[2]) { return u128(w[0]) << 64 | w[1]; }
-
-// e^x for x = (-1)^neg m 2^(e - 63), -70 <= e <= 13, |x| < 11401, in
-// 128-bit fixed point: false when the rounding cannot be decided.
-inline bool exp_fast(bool neg, int e, u64 m, double xh, bits80& out)
-{
-    const double kd = (xh * exp_inv_c + shifter) - shifter;
-    const long k = long(kd);
-    // Z = (x - k ln2/2^12) 2^100.
-    const u128 xm = e >= -37 ? u128(m) << (e + 37) : u128(m >> (-37 - e));
-    const u64 ka = u64(k < 0 ? -k : k);
-    const u128 kc = ((u128(ka) * exp_c128[0]) << 36) + ((u128(ka) * exp_c128[1]) >> 28);
-    const i128 Z = (neg ? -i128(xm) : i128(xm)) - (k < 0 ? -i128(kc) : i128(kc));
-    // P = (e^z - 1) 2^100: z + z^2/2 in fixed point, the rest in double.
-    const std::int64_t zs = std::int64_t(Z >> 24);
-    const i128 dz = Z - (i128(zs) << 24);
-    const i128 z2 = (i128(zs) * zs >> 53) + ((i128(zs) * std::int64_t(dz)) >> 76);
-    const double zd = double(zs) * 0x1p-76;
-    const double c = zd * zd * zd * (1.0 / 6 + zd * (1.0 / 24 + zd * (1.0 / 120 + zd * (1.0 / 720))));
-    const i128 P = Z + z2 + std::int64_t(c * 0x1p100);
-    // T = 2^((k mod 2^12)/2^12) 2^126, then R = T (1 + P 2^-100).
-    const u128 T = mul_hi(u128_of(exp_t1[(k >> 6) & 63]), u128_of(exp_t2[k & 63]));
-    const u128 pa = u128(P < 0 ? -P : P);
-    const u64 t1 = u64(T >> 64), t0 = u64(T), p1 = u64(pa >> 64), p0 = u64(pa);
-    const u128 tp = ((u128(t1) * p1) << 28) + ((u128(t1) * p0) >> 36) + ((u128(t0) * p1) >> 36);
-    u128 R = P < 0 ? T - tp : T + tp;
-    // R's leading bit is at 125, 126 or 127.
-    const int lz = __builtin_clzll(u64(R >> 64));
-    R <<= lz;
-    return round80_u128(false, int(k >> 12) + 1 - lz, R, u64(1) << (35 + lz), out);
-}
-
-}  // namespace
 
 mp exp_mp(const mp& z)
 {
     const mp one = mp_from(u64(1));
-    const double ed = (to_double(z) * exp_inv_ln2 + shifter) - shifter;
+    const double ed = (to_double(z) * exp_inv_ln2 + exp_shifter) - exp_shifter;
     const long e = long(ed);
     mp r = z;
     if (e != 0) {
@@ -130,8 +80,11 @@ bits80 exp(bits80 x)
         return zero(false);
 
     bits80 out;
-    if (probe::fast_phase() && exp_fast(neg, e, m, xh, out))
-        return out;
+    if (probe::fast_phase()) {
+        const u128 xm = e >= -37 ? u128(m) << (e + 37) : u128(m >> (-37 - e));
+        if (exp_fixed(neg ? -i128(xm) : i128(xm), xh, 1, out))
+            return out;
+    }
     probe::accurate_phase(probe::exp);
     const mp v = exp_mp(mp_from(unpack(x)));
     if (!round80(v, 230, out))

@@ -610,6 +610,9 @@ inline constexpr fixed128 log_l2[257] = {
 };
 // ln2 2^128, rounded: {high word, low word}
 inline constexpr u64 log_ln2_128[2] = {0xb17217f7d1cf79abu, 0xc9e3b39803f2f6afu};
+// 1/3 = log_third_hi + log_third_lo + O(2^-110)
+inline constexpr double log_third_hi = 0x1.5555555555555p-2;
+inline constexpr double log_third_lo = 0x1.5555555555555p-56;
 inline constexpr mp log_l1_mp[128] = {
     {{0, 0, 0, 0}, 0, false},
     {{0xe2fa6c6fbca3a43au, 0x114425f06f494d45u, 0xb16137f09a002b3cu, 0xc122451c45155104u}, -7, false},

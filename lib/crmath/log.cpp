@@ -31,39 +31,11 @@
 // other rational x > 0). log(+-0) = -inf, log(x < 0) is invalid, log(+inf)
 // = +inf.
 #include "exp_log_pow.hpp"
-#include "exp_log_pow_tables.hpp"
-#include "mp_small.hpp"
 #include "probe.hpp"
-#include "round128.hpp"
 
 namespace xmath::crmath {
 namespace detail {
 namespace {
-
-// The exact reduction of x = 2^e m 2^-63 (m with its top bit set):
-// log x = E ln2 - log c1[i1] - log c2[i2] + log(1 + r2), r2 = R 2^-94.
-struct log_reduced {
-    int E, i1, i2;   // i2 as a table index, 0..256
-    i128 R;
-};
-
-inline log_reduced log_reduce(int e, u64 m)
-{
-    const int i1 = int(m >> 56) & 127;
-    const u128 a = u128(m) * log_c1[i1];   // (1 + r1) 2^74
-    const i128 r1 = i128(a) - (i128(1) << 74);
-    const int i2 = int((r1 + (i128(1) << 59)) >> 60) + 128;
-    const u128 q = a * log_c2[i2];         // (1 + r2) 2^94
-    return {e + (i1 >= log_halve), i1, i2, i128(q) - (i128(1) << 94)};
-}
-
-// R 2^-94 as an exact double-double, |R| < 2^80.
-inline dd r2_dd(i128 R)
-{
-    const double hi = double(std::int64_t(R >> 32)) * 0x1p-62;
-    const double lo = double(u64(R) & 0xffffffffu) * 0x1p-94;
-    return fast_two_sum(hi, lo);
-}
 
 // log(1 + r) for |r| < 2^-14.96, as hi + lo (not normalised): error
 // < 2^-83.1 |r| beyond that of r itself.
@@ -78,15 +50,11 @@ inline dd log1p_small(dd r)
     return {p.hi, p.lo + tail};
 }
 
-inline i128 i128_of(fixed128 f) { return i128(f.hi) * (i128(1) << 64) + i128(f.lo); }
-
 // The fast phase for a reduced argument whose log is not r2 alone (so
 // |log x| > 2^-15.01): log x 2^110 in 128-bit fixed point, within 2^14
 // units.
 inline bool log_fast_fixed(const log_reduced& t, bits80& out)
 {
-    const u64 ea = u64(t.E < 0 ? -t.E : t.E);
-    const i128 a = i128(((u128(ea) * log_ln2_128[0]) << 46) + ((u128(ea) * log_ln2_128[1]) >> 18));
     // log(1 + r) = r - r^2/2 + c, r = R 2^-94: r^2/2 from rs = r 2^77 and
     // the 17 bits below it, c = r^3/3 - ... in double.
     const std::int64_t rs = std::int64_t(t.R >> 17);
@@ -94,8 +62,7 @@ inline bool log_fast_fixed(const log_reduced& t, bits80& out)
     const double rd = double(rs) * 0x1p-77;
     const double c = rd * rd * rd *
                      (1.0 / 3 - rd * (1.0 / 4 - rd * (1.0 / 5 - rd * (1.0 / 6 - rd * (1.0 / 7)))));
-    const i128 s = (t.E < 0 ? -a : a) + i128_of(log_l1[t.i1]) + i128_of(log_l2[t.i2]) +
-                   (t.R << 16) - ((i128(rs) * rs) >> 45) - ((i128(rs) * d) >> 61) +
+    const i128 s = log_table_part(t) + (t.R << 16) - ((i128(rs) * rs) >> 45) - ((i128(rs) * d) >> 61) +
                    (i128(std::int64_t(c * 0x1p100)) << 10);
     const bool neg = s < 0;
     u128 mag = neg ? -u128(s) : u128(s);

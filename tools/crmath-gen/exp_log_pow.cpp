@@ -245,6 +245,10 @@ void gen_log()
 
     std::printf("// ln2 2^128, rounded: {high word, low word}\n");
     std::printf("inline constexpr u64 log_ln2_128[2] = %s;\n", u128s(ln2(), 128).c_str());
+    const big third = big(1.0) / big(3.0);
+    std::printf("// 1/3 = log_third_hi + log_third_lo + O(2^-110)\n");
+    std::printf("inline constexpr double log_third_hi = %s;\n", hexd(to_d(third)).c_str());
+    std::printf("inline constexpr double log_third_lo = %s;\n", hexd(to_d(third - big(to_d(third)))).c_str());
     std::printf("inline constexpr mp log_l1_mp[128] = {\n%s};\n", l1mp.c_str());
     std::printf("inline constexpr mp log_l2_mp[257] = {\n%s};\n\n", l2mp.c_str());
 }
