@@ -1,20 +1,25 @@
 // e^x in the 80-bit format, correctly rounded.
 //
-// Fast phase, double-double. x = xh + xl exactly (the top 53 and the low 11
-// bits of the significand). k = round(x 2^12/ln2), from xh in double, and
-//   e^x = 2^(k >> 12) * 2^(i1/64) * 2^(i2/4096) * e^r,  k & 4095 = 64 i1 + i2,
-//   r = x - k C,  C = ln2/2^12 = c1 + c2 + c3 (|C - c1 - c2 - c3| < 2^-120).
-// c1 and c2 have 26 bits and |k| < 2^27, so k c1 and k c2 are exact;
-// xh - k c1 is exact too (Sterbenz: k = round(xh/C (1 + d)), |d| < 2^-52,
-// and C - c1 > 2^-50 C, checked by the generator). Then |r| < 2^-13.53 and
-// its absolute error comes from k c3 (2^-91.5), xl - k c3 and the sum with
-// the low part (2^-90.5 and 2^-90), and c1 + c2 + c3 (2^-93): < 2^-88.9.
-// e^r - 1 = r + r^2/2 + ... + r^6/720 (Taylor, remainder < 2^-107): r + r^2/2
-// in double-double (r.hi^2 exact), the rest in double (< 2^-43, rounding
-// < 2^-94). The tables hold 2^(i/64), 2^(i/4096) as double-doubles
-// (< 2^-106), their product 7u^2 < 2^-103; the final product and sums
-// < 2^-100. In all |result - e^x| < 2^-88.7 e^x: round80 is asked for 87
-// bits, so a boundary within the error sends the case on.
+// Fast phase, 128-bit fixed point (exp_fixed in exp_log_pow.hpp).
+// k = round(x 2^12/ln2) from x's top 53 bits in double, and
+//   e^x = 2^(k >> 12) T e^z,  T = 2^(i1/64) 2^(i2/4096),  k & 4095 = 64 i1 + i2,
+//   z = x - k ln2/2^12,  |z| < 2^-13.53 (1 + 2^-39).
+// Errors in units of 2^-100 for z, 2^-126 for the result R (which lies in
+// [2^125.99, 2^127.01)):
+// - Z = z 2^100: x 2^100 exact (truncated for |x| < 2^-37, < 1 unit) less
+//   k times ln2/2^12 2^128 rounded, shifted (< 1.25): < 2.25.
+// - e^z - 1 = z + z^2/2 + c, c = z^3/6 + ... + z^6/720 (remainder < 2^-107).
+//   z^2/2 from the top 64 bits of Z and the 24 below them (< 2.1). c in
+//   double from zd, z computed in double beside the integer work (the
+//   differences with k c1, k c2 are exact as c1, c2 have 26 bits, |k| < 2^27,
+//   and C - c1 > 2^-50 C for C = ln2/2^12, checked by the generator; the
+//   roundings leave |zd - z| < 2^-66), so c is within 2^-94.1 from zd and
+//   2^-93.6 from its own roundings. P = (e^z - 1) 2^100 within 2^-92.7.
+// - T1 T2 from tables of 2^(i/64), 2^(i/4096) to 2^-127: < 4 units; T P
+//   to 2^28 units; T times P's error, T < 2: < 2^33.7 units.
+// So |R - e^x 2^(126 - (k >> 12))| < 2^34.4 units, below the 2^35 units
+// (2^-91 relative) the rounding test is given. Measured: 2^-93.8 at most
+// on 3 10^6 arguments.
 //
 // Accurate phase, 256-bit mp (exp_mp). E = round(z/ln2), r = z - E ln2
 // (ln2 to 256 bits: absolute error < 2^-240 for |E| < 2^15), y = r/2^10,
@@ -53,6 +58,18 @@ mp exp_mp(const mp& z)
     return ldexp(s, int(e));
 }
 
+namespace {
+
+[[gnu::noinline]] bits80 exp_accurate(bits80 x)
+{
+    probe::accurate_phase(probe::exp);
+    bits80 out;
+    if (!round80(exp_mp(mp_from(unpack(x))), 230, out))
+        probe::undecided(probe::exp);
+    return out;
+}
+
+}  // namespace
 }  // namespace detail
 
 bits80 exp(bits80 x)
@@ -71,9 +88,11 @@ bits80 exp(bits80 x)
         return neg ? zero(false) : infinity(false);
     const int e = be - exp_bias;
     const u64 m = x.significand;
-    double xh = double(m >> 11) * pow2(e - 52);
-    if (neg)
+    double xh = double(m >> 11) * pow2(e - 52), xl = double(m & 0x7ff) * pow2(e - 63);
+    if (neg) {
         xh = -xh;
+        xl = -xl;
+    }
     if (xh >= 11357)
         return infinity(false);
     if (xh <= -11401)
@@ -82,14 +101,10 @@ bits80 exp(bits80 x)
     bits80 out;
     if (probe::fast_phase()) {
         const u128 xm = e >= -37 ? u128(m) << (e + 37) : u128(m >> (-37 - e));
-        if (exp_fixed(neg ? -i128(xm) : i128(xm), xh, 1, out))
+        if (exp_fixed(neg ? -i128(xm) : i128(xm), xh, xl, 1, out))
             return out;
     }
-    probe::accurate_phase(probe::exp);
-    const mp v = exp_mp(mp_from(unpack(x)));
-    if (!round80(v, 230, out))
-        probe::undecided(probe::exp);
-    return out;
+    return exp_accurate(x);
 }
 
 }  // namespace xmath::crmath

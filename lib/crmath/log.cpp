@@ -11,15 +11,22 @@
 // itself and its log loses nothing to cancellation. Then
 //   log x = E ln2 + log(1/c1) + log(1/c2) + log(1 + r2).
 //
-// Fast phase, double-double. log(1/c1), log(1/c2) as double-doubles
-// (< 2^-105 relative); E ln2 in three parts, E times the first two exact.
-// log(1 + r) = r - r^2/2 + ... + r^7/7, remainder < 2^-107.8 |r|: r - r^2/2
-// in double-double (r.hi^2 exact), the rest in double, whose rounding
-// costs < 2^-83.1 |r|. The sum: four leading terms by exact two_sum, the
-// nine low parts in double, < 2^-101 of the largest term. The largest term
-// is at most 3 |log x| for E != 0, 2^7 |log x| for the other i1, 2^8 |log x|
-// for i2 != 0, and the result is log(1 + r2) itself otherwise, so
-// |result - log x| < 2^-82.9 |log x|: round80 is asked for 82 bits.
+// Fast phase, 128-bit fixed point (log_fixed in exp_log_pow.hpp): log x
+// 2^110 as a signed 128-bit integer. log(1/c1), log(1/c2) from tables
+// rounded to 2^-110, E ln2 from ln2 2^128 (2.1 units in all);
+// log(1 + r) = r - r^2/2 + r^3/3 + rest, r exact, r^2/2 and r^3/3 in
+// integers from the top 64 bits of r (and the 17 below), the rest
+// -r^4/4 + ... - r^8/8 in double (< 2^-61.9, remainder < 2^-134): within
+// 14 units of 2^-110 in all (measured: 7.4). Relative to log x, that is at
+// most 2^-104.6 for E != 0 (|log x| > 0.34), 2^-98.2 for the other i1
+// (|log x| > 2^-8.0), and 2^-91.1 when only c2 differs from 1 (|log x| >
+// 2^-15.08, as |log(1/c2)| > 0.99 2^-14 >= 2 |r2|). The rounding test is
+// given the 16 units.
+//
+// x next to 1 (E = 0, c1 = c2 = 1): log x = log(1 + r2), |r2| < 2^-14.96,
+// whose relative accuracy the fixed point cannot give, in double-double:
+// r - r^2/2 with r.hi^2 exact, the rest to r^7/7 in double (remainder
+// < 2^-107.8 |r|, rounding < 2^-83.1 |r|); 82 bits asked of round80.
 //
 // Accurate phase, 256-bit mp (log_mp): the same reduction, the table
 // values to 256 bits, log(1 + r2) by its series to r2^17 (remainder
@@ -50,26 +57,17 @@ inline dd log1p_small(dd r)
     return {p.hi, p.lo + tail};
 }
 
-// The fast phase for a reduced argument whose log is not r2 alone (so
-// |log x| > 2^-15.01): log x 2^110 in 128-bit fixed point, within 2^14
-// units.
+// The fast phase for a reduced argument whose log is not r2 alone: the
+// fixed-point log within 14 units of 2^-110.
 inline bool log_fast_fixed(const log_reduced& t, bits80& out)
 {
-    // log(1 + r) = r - r^2/2 + c, r = R 2^-94: r^2/2 from rs = r 2^77 and
-    // the 17 bits below it, c = r^3/3 - ... in double.
-    const std::int64_t rs = std::int64_t(t.R >> 17);
-    const std::int64_t d = std::int64_t(t.R - (i128(rs) << 17));
-    const double rd = double(rs) * 0x1p-77;
-    const double c = rd * rd * rd *
-                     (1.0 / 3 - rd * (1.0 / 4 - rd * (1.0 / 5 - rd * (1.0 / 6 - rd * (1.0 / 7)))));
-    const i128 s = log_table_part(t) + (t.R << 16) - ((i128(rs) * rs) >> 45) - ((i128(rs) * d) >> 61) +
-                   (i128(std::int64_t(c * 0x1p100)) << 10);
+    const i128 s = log_fixed(t);
     const bool neg = s < 0;
     u128 mag = neg ? -u128(s) : u128(s);
     const int hi = int(u64(mag >> 64) == 0);
     const int lz = hi ? 64 + __builtin_clzll(u64(mag)) : __builtin_clzll(u64(mag >> 64));
     mag <<= lz;
-    return round80_u128(neg, 17 - lz, mag, u64(1) << (14 + lz), out);
+    return round80_u128(neg, 17 - lz, mag, u64(16) << lz, out);
 }
 
 }  // namespace

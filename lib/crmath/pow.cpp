@@ -3,17 +3,15 @@
 //
 // |x|^y = e^t, t = y log|x|; the sign is x's when y is an odd integer.
 //
-// Fast phase. log|x| as a double-double L: the exact reduction of log.cpp,
-// E ln2 - log c1 - log c2 in 128-bit fixed point (2^-110, within 2.1 units)
-// turned into a double-double (2^-106 relative), plus log(1 + r2) in
-// double-double (the series to r^8, r^2 and r^3 with exact products:
-// < 2^-97 |log(1 + r2)|). With the cancellation factors of log.cpp (the
-// fixed part is at most 2 |log x| when the table entries are not both 1,
-// and |log x| > 2^-15.08 then), |L - log|x|| < 2^-95.5 |log|x||. t = y L
-// with y split exactly in two doubles: |t - y log|x|| < 2^-95.4 |t|. The
-// kernel of exp (exp_fixed, error < 2^-91) takes t 2^100 with that error
-// (< |t| 2^5 units), so it decides within < 2^-91 + 2^-95.4 |t| relative,
-// |t| < 11405.
+// Fast phase. When |log|x|| > 2^-15.08 (all x but those next to 1, see
+// log.cpp), log|x| 2^110 in fixed point within 14 units (log_fixed), and
+// t 2^100 = y log|x| 2^100 the exact product with y's significand,
+// truncated: within |y| 14 2^-10 + 1 units of 2^-100 (|y| < 2^28.6 when
+// |t| < 11406). Next to 1, log|x| = log(1 + r2) in double-double (the
+// series to r^8, r^2 and r^3 with exact products, < 2^-97 relative), and
+// t = y log|x| with y split exactly in two doubles (< 2^-104 more): within
+// |t| 2^3.1 units, given as |t| 32 + 8. The kernel of exp (exp_fixed, own
+// error < 2^-91) takes that error into its rounding test.
 //
 // Exact and halfway cases cannot be decided by any approximation, so when
 // the fast phase fails they are looked for before the accurate phase:
@@ -54,27 +52,6 @@ int integer_kind(bits80 y)
     if (frac > 0 && (y.significand << (64 - frac)) != 0)
         return not_integer;
     return (y.significand >> frac) & 1 ? odd_integer : even_integer;
-}
-
-// |v| rounded toward zero to 53 bits and its remainder, as a double-double
-// of value v 2^scale; relative error < 2^-105.
-dd fixed_to_dd(i128 v, int scale)
-{
-    const bool neg = v < 0;
-    const u128 mag = neg ? -u128(v) : u128(v);
-    const u64 hi = u64(mag >> 64);
-    const int bits = hi ? 128 - __builtin_clzll(hi) : mag ? 64 - __builtin_clzll(u64(mag)) : 0;
-    dd r;
-    if (bits <= 53) {
-        r = {double(u64(mag)) * pow2(scale), 0.0};
-    } else {
-        const int sh = bits - 53;
-        const u64 top = u64(mag >> sh);
-        const u128 rem = mag - (u128(top) << sh);
-        const int drop = sh > 64 ? sh - 64 : 0;   // rem's bits below 2^drop are lost
-        r = fast_two_sum(double(top) * pow2(scale + sh), double(u64(rem >> drop)) * pow2(scale + drop));
-    }
-    return neg ? dd{-r.hi, -r.lo} : r;
 }
 
 // log(1 + r) for |r| < 2^-14.96 as a double-double, relative error
@@ -203,6 +180,21 @@ bits80 with_sign(bits80 r, bool neg)
     return r;
 }
 
+// After a fast phase that could not decide: the exact cases, then the
+// accurate phase.
+[[gnu::noinline]] bits80 pow_slow(const unpacked& ux, const unpacked& uy, bool rneg)
+{
+    bits80 out;
+    if (pow_exact(ux, uy, out))
+        return with_sign(out, rneg);
+    probe::accurate_phase(probe::pow);
+    mp v = exp_mp(mul(mp_from(uy), log_mp(ux)));
+    v.neg = rneg;
+    if (!round80(v, 228, out))
+        probe::undecided(probe::pow);
+    return out;
+}
+
 }  // namespace
 }  // namespace detail
 
@@ -243,36 +235,49 @@ bits80 pow(bits80 x, bits80 y)
     if (uy.e >= 80)
         return (ux.e >= 0) != yneg ? infinity(rneg) : zero(rneg);
 
-    // t = y log|x| in double-double.
     const log_reduced lr = log_reduce(ux.e, ux.m);
-    const dd l = add(fixed_to_dd(log_table_part(lr), -110), log1p_dd(r2_dd(lr.R)));
-    double yh = double(uy.m >> 11) * pow2(uy.e - 52), yl = double(uy.m & 0x7ff) * pow2(uy.e - 63);
-    if (yneg) {
-        yh = -yh;
-        yl = -yl;
-    }
-    const dd p = two_prod(yh, l.hi);
-    const dd t = fast_two_sum(p.hi, p.lo + (yh * l.lo + yl * l.hi));
-    if (t.hi > 11360)
-        return infinity(rneg);
-    if (t.hi < -11405)
-        return zero(rneg);
-
     bits80 out;
-    if (probe::fast_phase()) {
-        const i128 X = fixed100(t.hi) + std::int64_t(t.lo * 0x1p100);
-        const double th = t.hi < 0 ? -t.hi : t.hi;
-        if (exp_fixed(X, t.hi, u64(th * 32) + 8, out))
-            return with_sign(out, rneg);
+    if (lr.E != 0 || lr.i2 != 128 || (lr.i1 != 0 && lr.i1 != 127)) {
+        // |log|x|| > 2^-15.08: t = y log|x| 2^100 from the fixed-point log.
+        const i128 s = log_fixed(lr);
+        const double ya = double(uy.m) * pow2(uy.e - 63);   // |y|
+        const double td = (yneg ? -ya : ya) * double(std::int64_t(s >> 64)) * 0x1p-46;   // t within 2^-30
+        if (td > 11361 || td < -11406)
+            return td > 0 ? infinity(rneg) : zero(rneg);
+        if (probe::fast_phase()) {
+            // my |s| 2^(ey - 173) = |t| 2^100, ey <= 73 as |t| < 11406
+            const u128 sa = s < 0 ? -u128(s) : u128(s);
+            const u128 lo = u128(uy.m) * u64(sa);
+            const u128 hi = u128(uy.m) * u64(sa >> 64) + (lo >> 64);
+            const int sh = 73 - uy.e;
+            const u128 xa = sh < 64 ? (sh == 0 ? hi << 64 | u64(lo) : hi << (64 - sh) | u64(lo) >> sh)
+                                    : sh < 192 ? hi >> (sh - 64) : 0;
+            const i128 X = (s < 0) != yneg ? -i128(xa) : i128(xa);
+            const dd xs = fixed_to_dd(X, -100);
+            // 14 units of s times |y|, and the truncation
+            if (exp_fixed(X, xs.hi, xs.lo, u64(ya * (14.0 / 1024)) + 2, out))
+                return with_sign(out, rneg);
+        }
+    } else {
+        // x next to 1: log|x| = log(1 + r2) in double-double, t = y log|x|.
+        const dd l = log1p_dd(r2_dd(lr.R));
+        double yh = double(uy.m >> 11) * pow2(uy.e - 52), yl = double(uy.m & 0x7ff) * pow2(uy.e - 63);
+        if (yneg) {
+            yh = -yh;
+            yl = -yl;
+        }
+        const dd p = two_prod(yh, l.hi);
+        const dd t = fast_two_sum(p.hi, p.lo + (yh * l.lo + yl * l.hi));
+        if (t.hi > 11360 || t.hi < -11405)
+            return t.hi > 0 ? infinity(rneg) : zero(rneg);
+        if (probe::fast_phase()) {
+            const i128 X = fixed100(t.hi) + std::int64_t(t.lo * 0x1p100);
+            const double th = t.hi < 0 ? -t.hi : t.hi;
+            if (exp_fixed(X, t.hi, t.lo, u64(th * 32) + 8, out))
+                return with_sign(out, rneg);
+        }
     }
-    if (pow_exact(ux, uy, out))
-        return with_sign(out, rneg);
-    probe::accurate_phase(probe::pow);
-    mp v = exp_mp(mul(mp_from(uy), log_mp(ux)));
-    v.neg = rneg;
-    if (!round80(v, 228, out))
-        probe::undecided(probe::pow);
-    return out;
+    return pow_slow(ux, uy, rneg);
 }
 
 }  // namespace xmath::crmath
