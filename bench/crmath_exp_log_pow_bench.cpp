@@ -1,9 +1,11 @@
 // crmath's exp, log and pow beside the C library's long double and double
 // functions, on the same random arguments (the double functions get them
-// rounded to double), in one run so the ratios compare.
+// rounded to double), in one run so the ratios compare. The *_crmath_bits
+// variants call the bits80 forms, without the long double copies.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -16,7 +18,16 @@ constexpr std::size_t n_inputs = 4096;   // a power of two, for the index mask
 struct inputs {
     std::vector<long double> x, y;
     std::vector<double> xd, yd;
+    std::vector<xmath::crmath::bits80> xb, yb;
 };
+
+xmath::crmath::bits80 bits(long double a)
+{
+    xmath::crmath::bits80 b;
+    std::memcpy(&b.significand, &a, 8);
+    std::memcpy(&b.sign_exponent, reinterpret_cast<const char*>(&a) + 8, 2);
+    return b;
+}
 
 // Uniform in [lo, hi], or in the logarithm of [lo, hi] when `log`.
 std::vector<long double> draw(unsigned seed, double lo, double hi, bool log = false)
@@ -34,11 +45,15 @@ std::vector<long double> draw(unsigned seed, double lo, double hi, bool log = fa
 
 inputs make(std::vector<long double> x, std::vector<long double> y = {})
 {
-    inputs in{x, y, {}, {}};
-    for (long double a : x)
+    inputs in{x, y, {}, {}, {}, {}};
+    for (long double a : x) {
         in.xd.push_back(double(a));
-    for (long double a : y)
+        in.xb.push_back(bits(a));
+    }
+    for (long double a : y) {
         in.yd.push_back(double(a));
+        in.yb.push_back(bits(a));
+    }
     return in;
 }
 
@@ -68,9 +83,14 @@ const inputs pow_in = make(draw(3, 1e-3, 1e3, true), draw(4, -40, 40));
 
 #define UNARY(name, in, ours, ld, d)                                                        \
     void name##_crmath(benchmark::State& st) { run1(st, in.x, [](long double a) { return ours(a); }); } \
+    void name##_crmath_bits(benchmark::State& st)                                            \
+    {                                                                                        \
+        run1(st, in.xb, [](xmath::crmath::bits80 a) { return ours(a).significand; });     \
+    }                                                                                        \
     void name##_glibc_l(benchmark::State& st) { run1(st, in.x, [](long double a) { return ld(a); }); }  \
     void name##_glibc_d(benchmark::State& st) { run1(st, in.xd, [](double a) { return d(a); }); }        \
     BENCHMARK(name##_crmath);                                                                \
+    BENCHMARK(name##_crmath_bits);                                                           \
     BENCHMARK(name##_glibc_l);                                                               \
     BENCHMARK(name##_glibc_d);
 
@@ -81,6 +101,12 @@ void pow_crmath(benchmark::State& st)
 {
     run2(st, pow_in.x, pow_in.y, [](long double a, long double b) { return xmath::crmath::pow(a, b); });
 }
+void pow_crmath_bits(benchmark::State& st)
+{
+    run2(st, pow_in.xb, pow_in.yb, [](xmath::crmath::bits80 a, xmath::crmath::bits80 b) {
+        return xmath::crmath::pow(a, b).significand;
+    });
+}
 void pow_glibc_l(benchmark::State& st)
 {
     run2(st, pow_in.x, pow_in.y, [](long double a, long double b) { return powl(a, b); });
@@ -90,6 +116,7 @@ void pow_glibc_d(benchmark::State& st)
     run2(st, pow_in.xd, pow_in.yd, [](double a, double b) { return std::pow(a, b); });
 }
 BENCHMARK(pow_crmath);
+BENCHMARK(pow_crmath_bits);
 BENCHMARK(pow_glibc_l);
 BENCHMARK(pow_glibc_d);
 
