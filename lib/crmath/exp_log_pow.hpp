@@ -50,7 +50,7 @@ inline u128 u128_of(const u64 w[2]) { return u128(w[0]) << 64 | w[1]; }
     const i128 Z = X - (k < 0 ? -i128(kc) : i128(kc));
     // P = (e^z - 1) 2^100: z + z^2/2 in fixed point, the rest from c.
     const std::int64_t zs = std::int64_t(Z >> 24);
-    const i128 dz = Z - (i128(zs) << 24);
+    const i128 dz = Z - i128(zs) * (1 << 24);   // (signed left shifts are undefined)
     const i128 z2 = (i128(zs) * zs >> 53) + ((i128(zs) * std::int64_t(dz)) >> 76);
     const i128 P = Z + z2 + std::int64_t(c * 0x1p100);
     // T = 2^((k mod 2^12)/2^12) 2^126, then R = T (1 + P 2^-100).
@@ -101,12 +101,12 @@ inline i128 log_table_part(const log_reduced& t)
 inline i128 log_fixed(const log_reduced& t)
 {
     const std::int64_t rs = std::int64_t(t.R >> 17);
-    const std::int64_t d = std::int64_t(t.R - (i128(rs) << 17));
+    const std::int64_t d = std::int64_t(t.R - i128(rs) * (1 << 17));
     const i128 rs2 = i128(rs) * rs;
     const u64 q = u64(rs2 >> 61);   // r^2 2^93, below 2^63.1
     const double rd = double(rs) * 0x1p-77, rd2 = rd * rd;
     const double rest = rd2 * rd2 * ((-0.25 + rd * 0.2) + rd2 * ((-1.0 / 6 + rd * (1.0 / 7)) - rd2 * 0.125));
-    return log_table_part(t) + (t.R << 16) - (rs2 >> 45) - ((i128(rs) * d) >> 61) +
+    return log_table_part(t) + t.R * (1 << 16) - (rs2 >> 45) - ((i128(rs) * d) >> 61) +
            ((i128(q / 3) * rs) >> 60) + ((i128(q) * d) >> 77) + std::int64_t(rest * 0x1p110);
 }
 
