@@ -90,6 +90,18 @@ mp log_mp(const unpacked& x)
     return v;
 }
 
+namespace {
+
+[[gnu::noinline]] bits80 log_accurate(const unpacked& u)
+{
+    probe::accurate_phase(probe::log);
+    bits80 out;
+    if (!round80(log_mp(u), 240, out))
+        probe::undecided(probe::log);
+    return out;
+}
+
+}  // namespace
 }  // namespace detail
 
 bits80 log(bits80 x)
@@ -121,10 +133,7 @@ bits80 log(bits80 x)
                 return out;
         }
     }
-    probe::accurate_phase(probe::log);
-    if (!round80(log_mp(u), 240, out))
-        probe::undecided(probe::log);
-    return out;
+    return log_accurate(u);
 }
 
 }  // namespace xmath::crmath
