@@ -21,7 +21,8 @@
 // and 2^j divides Ex (j <= 5 for mx > 1, as 3^64 > 2^64), with ny > 0 or
 // w = 1. Those whose value has at most 128 bits are rounded exactly. A
 // dyadic x^y of b > 128 bits lies at least 2^-b relative from every
-// boundary; the accurate phase decides those up to about 228 bits.
+// boundary, a non-dyadic rational one (1/N 2^k, N odd of b bits) at least
+// 2^-(b + 66); the accurate phase decides those up to about 228 bits.
 //
 // Accurate phase, 256-bit mp: log_mp (< 2^-246 relative), t = y log|x|
 // (< 2^-245.9 relative, < 2^-232.4 absolute), exp_mp (< 2^-238 + 1.01 of
