@@ -63,15 +63,6 @@ std::string hexd(double d)
     return s;
 }
 
-// "{hi, lo}": the double-double nearest to a (hi rounded, lo the rest
-// rounded).
-std::string dd(const big& a)
-{
-    const double hi = to_d(a);
-    const double lo = to_d(a - big(hi));
-    return "{" + hexd(hi) + ", " + hexd(lo) + "}";
-}
-
 // "{{w0, w1, w2, w3}, e, neg}": the 256-bit mp nearest to a.
 std::string mp(const big& a)
 {
