@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <string>
@@ -167,6 +168,29 @@ TEST(CrmathPow, ExactAndHalfwayCases)
     }
     probe::stats.force_accurate = false;
 }
+
+#ifdef XMATH_CRMATH_LONG_DOUBLE
+// The long double forms give the bits80 forms' bits, signs and NaNs included.
+TEST(CrmathExpLogPow, LongDoubleFormsCopyTheBits)
+{
+    const auto ld = [](bits80 v) {
+        long double x = 0;
+        std::memcpy(&x, &v.significand, 8);
+        std::memcpy(reinterpret_cast<char*>(&x) + 8, &v.sign_exponent, 2);
+        return x;
+    };
+    const auto same = [](long double x, bits80 v) {
+        return std::memcmp(&x, &v.significand, 8) == 0 &&
+               std::memcmp(reinterpret_cast<const char*>(&x) + 8, &v.sign_exponent, 2) == 0;
+    };
+    const bits80 xs[] = {b(0.5), b(-3.0), b(-0.0), pow2(false, -16445), b(11356.0), nan, ninf};
+    for (bits80 x : xs) {
+        EXPECT_TRUE(same(exp(ld(x)), exp(x))) << hex(x);
+        EXPECT_TRUE(same(log(ld(x)), log(x))) << hex(x);
+        EXPECT_TRUE(same(pow(ld(x), ld(b(3.0))), pow(x, b(3.0)))) << hex(x);
+    }
+}
+#endif
 
 // A few thousand random arguments per zone, in both phases.
 TEST(CrmathExpLogPow, RandomArgumentsAgainstMpfr)
