@@ -1,5 +1,6 @@
 // The long double forms, where long double is the 80-bit format: only the
 // copying of the bits in and out touches long double.
+#include <cstdint>
 #include <cstring>
 
 #include "xmath/crmath.hpp"
@@ -16,11 +17,17 @@ bits80 in(long double x)
     return b;
 }
 
+// The result goes out through one 16-byte store: a long double loaded from
+// two narrower stores waits for both to retire (no store forwarding), a
+// few nanoseconds per call.
+typedef std::uint64_t words __attribute__((vector_size(16)));
+static_assert(sizeof(long double) == sizeof(words), "long double is 16 bytes with its padding");
+
 long double out(bits80 b)
 {
-    long double x = 0;
-    std::memcpy(&x, &b.significand, 8);
-    std::memcpy(reinterpret_cast<char*>(&x) + 8, &b.sign_exponent, 2);
+    const words w = {b.significand, b.sign_exponent};
+    long double x;
+    std::memcpy(&x, &w, sizeof x);
     return x;
 }
 
