@@ -1,0 +1,169 @@
+// atan(x) in the 80-bit format, correctly rounded to nearest-even.
+//
+// atan is odd: the kernels work on |x| and the sign goes on last.
+//
+// Cases, by the exponent e of |x| (2^e <= |x| < 2^(e+1)):
+//   NaN -> quiet NaN; +-inf -> +-pi/2 rounded; +-0 -> +-0 (the only exact
+//   case: atan x is transcendental for every other algebraic x).
+//   e <= -33: 0 < x - atan x < x^3/3 < 2^-65.5 x, less than half the
+//   spacing below x, so x itself is the rounding (subnormals too).
+//   e >= 65: 0 < pi/2 - atan x < 1/x <= 2^-65, a quarter unit of the last
+//   place of pi/2, which lies 0.7687 units above its 64-bit truncation (see
+//   atan_tables.hpp): the rounding is pi/2 rounded.
+//   -32 <= e <= 64: the two phases below.
+//
+// Reduction: with a = x, b = 1 when x <= 1 and a = 1, b = x when x > 1,
+// c = i/256 nearest to a/b and t = (a - c b)/(b + c a),
+//   atan x = atan c + atan t            (x <= 1),
+//   atan x = pi/2 - atan c - atan t     (x > 1),
+// with |t| <= |a/b - c| <= 2^-9 (1 + 2^-42) (c from a rounded quotient).
+// x = X1 + X23 with X1 its top 26 bits and X23 the other 38; c has at most
+// 8 significant bits, so c X1 and c X23 are exact, and so are X1 - c,
+// 1 + c X1, c X1 - 1 and X1 + c (their bits span less than 53 places):
+// numerator and denominator are exact double-doubles.
+//
+// Fast phase, double-double. t = num/den by div() of dd_div.hpp (relative
+// error < 2^-101.4). atan t = t - t^3/3 + t^5/5 - t^7/7 + t^9/9, truncation
+// < 2^-93.4 |t|. t^3/3 needs 2^-66 of itself: with t.hi = a + b, a of 17
+// bits (Veltkamp), a^3 is exact, a^3 = 3 q + r exactly for q = fl(a^3 / 3)
+// (two Sterbenz subtractions), and (r + (t^3 - a^3))/3 comes in double
+// from w = b + t.lo (|w| <= 2^-17 |t|): error < 2^-67.6 |t|^3 < 2^-85.6 |t|.
+// The t^5 part in double from t.hi: < 2^-86.9 |t|; the sums: < 2^-89.7 |t|.
+// The table entries are within 2^-106 of their value, and |t| <= 1.274
+// |atan x|, |atan c| <= 2.0001 |atan x| for x <= 1, |t| <= 2^-8.6 |atan x|
+// for x > 1. Altogether |error| < 2^-84.2 |atan x|; round80 is given 83
+// bits, and a boundary within that error sends the call on (about 2^-18 of
+// random arguments).
+//
+// Accurate phase, 256-bit mp: the same reduction with c = j/64, num and den
+// exact in mp, t = num/den (< 2^-250), atan t = t sum_{k<=17} (-t^2)^k/(2k+1)
+// by Horner (|t| <= 2^-7 (1 + 2^-40): truncation < 2^-257), the table of
+// atan(j/64) and pi/2 rounded to 256 bits. Error < 2^-249.6 |atan t| +
+// 2^-254 |atan c| + 2^-254.9 |atan x| < 2^-249 |atan x|: round80 is given
+// 245 bits. The hardest arguments of a 64-bit function are expected within
+// about 2^-130 of a boundary, so it always decides; the probe build counts
+// any case it could not.
+#include "atan_tables.hpp"
+#include "dd_div.hpp"
+#include "f80.hpp"
+#include "mp.hpp"
+#include "probe.hpp"
+#include "round.hpp"
+
+namespace xmath::crmath {
+namespace {
+
+using namespace detail;
+namespace tab = atan_tables;
+
+// The reduction's parts for |x| = m 2^(e - 63), -32 <= e <= 64.
+struct reduced {
+    bool large;   // |x| > 1
+    double X1, X23;
+    double y;     // a/b within 2^-51.4 of itself
+};
+
+reduced reduce(int e, u64 m)
+{
+    reduced r;
+    r.large = e > 0 || (e == 0 && m != top_bit);
+    r.X1 = double(std::int64_t(m >> 38)) * pow2(e - 25);
+    r.X23 = double(std::int64_t(m & ((u64(1) << 38) - 1))) * pow2(e - 63);
+    const double xh = r.X1 + r.X23;
+    r.y = r.large ? 1 / xh : xh;
+    return r;
+}
+
+// The fast phase: |atan x| as hi + lo within 2^-84.2 of itself.
+dd fast(const reduced& r)
+{
+    const int i = int(r.y * 256 + 0.5);
+    const double c = i * 0x1p-8;
+    const double X1 = r.X1, X23 = r.X23;
+    dd num, den, T;
+    if (r.large) {
+        // t = (c x - 1)/(x + c): the reduced 1/x, negated.
+        num = two_sum(c * X1 - 1, c * X23);
+        den = fast_two_sum(X1 + c, X23);
+        T = tab::fast[257 + i];
+    } else {
+        num = two_sum(X1 - c, X23);
+        den = fast_two_sum(1 + c * X1, c * X23);
+        T = tab::fast[i];
+    }
+    const dd t = div(num, den);
+
+    // t^3/3 = q + low3.
+    const double g = t.hi * 0x1.000000001p+36;   // 2^36 + 1
+    const double a = g - (g - t.hi);
+    const double b = t.hi - a;
+    const double a2 = a * a, a3 = a2 * a;
+    const double q = a3 * tab::inv3;
+    const double r3 = (a3 - 2 * q) - q;
+    const double w = b + t.lo;
+    const double corr = w * (3 * a2 + w * (3 * a + w));
+    const double low3 = (r3 + corr) * tab::inv3;
+
+    const double h2 = t.hi * t.hi;
+    const double p5 = t.hi * (h2 * h2) * (tab::inv5 - h2 * (tab::inv7 - h2 * tab::inv9));
+
+    const dd s = fast_two_sum(t.hi, -q);
+    const double low = ((s.lo + t.lo) - low3) + p5;
+    const dd u = fast_two_sum(T.hi, s.hi);
+    return fast_two_sum(u.hi, (u.lo + T.lo) + low);
+}
+
+// The accurate phase: |atan x| within 2^-249 of itself.
+mp accurate(const reduced& r, int e, u64 m)
+{
+    const int j = int(r.y * 64 + 0.5);
+    const mp x = mp_from(unpacked{false, e, m});
+    const mp c = mp_from(u64(j), -6);
+    const mp one = mp_from(u64(1));
+    const mp cx = mul(c, x);   // exact, as are the sums below
+    const mp t = r.large ? div(sub(cx, one), add(x, c)) : div(sub(x, c), add(one, cx));
+    const mp t2 = sqr(t);
+    mp s = tab::inv_odd[17];
+    for (int k = 16; k >= 0; --k)
+        s = sub(tab::inv_odd[k], mul(t2, s));
+    const mp T = r.large ? sub(tab::pio2_mp, tab::accurate[j]) : tab::accurate[j];
+    return add(T, mul(t, s));
+}
+
+}  // namespace
+
+bits80 atan(bits80 x)
+{
+    const int be = biased_exponent(x);
+    const bool neg = sign_of(x);
+    if (unsigned(be - (exp_bias - 32)) > 96 || !(x.significand & top_bit)) {
+        if (is_special(x))
+            return is_inf(x) ? make_bits(neg, exp_bias, tab::pio2_significand) : quiet(x);
+        if (be < exp_bias - 32) {
+            // x itself (zeros, subnormals, tiny), a pseudo-denormal in its
+            // normal encoding.
+            if (be == 0 && (x.significand & top_bit))
+                return make_bits(neg, 1, x.significand);
+            return x;
+        }
+        return make_bits(neg, exp_bias, tab::pio2_significand);
+    }
+    const int e = be - exp_bias;
+    const reduced r = reduce(e, x.significand);
+    bits80 out;
+    if (probe::fast_phase()) {
+        dd v = fast(r);
+        if (neg)
+            v = detail::neg(v);
+        if (round80(v, 0, 83, out))
+            return out;
+    }
+    probe::accurate_phase(probe::atan);
+    mp v = accurate(r, e, x.significand);
+    v.neg = neg;
+    if (!round80(v, 245, out))
+        probe::undecided(probe::atan);
+    return out;
+}
+
+}  // namespace xmath::crmath
