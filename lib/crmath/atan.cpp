@@ -49,6 +49,7 @@
 #include "mp.hpp"
 #include "probe.hpp"
 #include "round.hpp"
+#include "round_dd.hpp"
 
 namespace xmath::crmath {
 namespace {
@@ -56,77 +57,73 @@ namespace {
 using namespace detail;
 namespace tab = atan_tables;
 
-// The reduction's parts for |x| = m 2^(e - 63), -32 <= e <= 64.
-struct reduced {
-    bool large;   // |x| > 1
-    double X1, X23;
-    double y;     // a/b within 2^-51.4 of itself
-};
-
-reduced reduce(int e, u64 m)
+// The fast phase for |x| = m 2^(e - 63), -32 <= e <= 64: atan |x| rounded,
+// or false when the error bound does not decide it.
+bool fast(int e, u64 m, bits80& out)
 {
-    reduced r;
-    r.large = e > 0 || (e == 0 && m != top_bit);
-    r.X1 = double(std::int64_t(m >> 38)) * pow2(e - 25);
-    r.X23 = double(std::int64_t(m & ((u64(1) << 38) - 1))) * pow2(e - 63);
-    const double xh = r.X1 + r.X23;
-    r.y = r.large ? 1 / xh : xh;
-    return r;
-}
-
-// The fast phase: |atan x| as hi + lo within 2^-84.2 of itself.
-dd fast(const reduced& r)
-{
-    const int i = int(r.y * 256 + 0.5);
-    const double c = i * 0x1p-8;
-    const double X1 = r.X1, X23 = r.X23;
+    const double X1 = double(std::int64_t(m >> 38)) * pow2(e - 25);
+    const double X23 = double(std::int64_t(m & ((u64(1) << 38) - 1))) * pow2(e - 63);
     dd num, den, T;
-    if (r.large) {
-        // t = (c x - 1)/(x + c): the reduced 1/x, negated.
-        num = two_sum(c * X1 - 1, c * X23);
-        den = fast_two_sum(X1 + c, X23);
-        T = tab::fast[257 + i];
-    } else {
+    if (e <= 8) {
+        // c = X1 rounded to a multiple of 2^(2k - 8), k = max(e, 0), by the
+        // addition of 1.5 2^(2k + 44); n = c 2^(8 - 2k) from its last bits.
+        const int k = e > 0 ? e : 0;
+        const double shifter = from_bits(u64(1023 + 44 + 2 * k) << 52 | u64(1) << 51);
+        const double sx = X1 + shifter;
+        const double c = sx - shifter;
+        const int n = int(as_bits(sx) & 0x3ff);
+        T = tab::fast[n + 768 + k - (768 >> k)];
         num = two_sum(X1 - c, X23);
         den = fast_two_sum(1 + c * X1, c * X23);
-        T = tab::fast[i];
+    } else {
+        // t = -1/x, atan x = pi/2 + atan t.
+        num = {-1, 0};
+        den = fast_two_sum(X1, X23);
+        T = tab::pio2;
     }
     const dd t = div(num, den);
 
-    // t^3/3 = q + low3.
+    // t^3/3 = q + low3 + t.hi^2 t.lo, the rest below 2^-67.2 |t|^3.
     const double g = t.hi * 0x1.000000001p+36;   // 2^36 + 1
     const double a = g - (g - t.hi);
     const double b = t.hi - a;
     const double a2 = a * a, a3 = a2 * a;
     const double q = a3 * tab::inv3;
     const double r3 = (a3 - 2 * q) - q;
-    const double w = b + t.lo;
-    const double corr = w * (3 * a2 + w * (3 * a + w));
+    const double corr = b * (3 * a2 + b * (3 * a + b));
     const double low3 = (r3 + corr) * tab::inv3;
-
+    // t^5/5 - t^7/7 + t^9/9.
     const double h2 = t.hi * t.hi;
     const double p5 = t.hi * (h2 * h2) * (tab::inv5 - h2 * (tab::inv7 - h2 * tab::inv9));
 
-    const dd s = fast_two_sum(t.hi, -q);
-    const double low = ((s.lo + t.lo) - low3) + p5;
-    const dd u = fast_two_sum(T.hi, s.hi);
-    return fast_two_sum(u.hi, (u.lo + T.lo) + low);
+    // T + t.hi - q + (t.lo (1 - h2) - low3 + p5); t.lo, the last to come,
+    // goes in last.
+    const dd u = fast_two_sum(T.hi, t.hi);
+    const dd w = fast_two_sum(u.hi, -q);
+    const double hi = w.hi;
+    const double lo = (((u.lo + T.lo) + w.lo) + (p5 - low3)) + t.lo * (1 - h2);
+    if (round80_quick(hi, lo, 83, out))
+        return true;
+    return round80(fast_two_sum(hi, lo), 0, 83, out);
 }
 
-// The accurate phase: |atan x| within 2^-249 of itself.
-mp accurate(const reduced& r, int e, u64 m)
+// The accurate phase for |x| = m 2^(e - 63), -32 <= e <= 64: |atan x|
+// within 2^-249 of itself. Out of line: the fast phase's code stays small.
+[[gnu::noinline, gnu::cold]] mp accurate(int e, u64 m)
 {
-    const int j = int(r.y * 64 + 0.5);
     const mp x = mp_from(unpacked{false, e, m});
+    const bool large = e > 0 || (e == 0 && m != top_bit);
+    const double xd = double(std::int64_t(m >> 11)) * pow2(e - 52);
+    const int j = int((large ? 1 / xd : xd) * 64 + 0.5);
     const mp c = mp_from(u64(j), -6);
     const mp one = mp_from(u64(1));
     const mp cx = mul(c, x);   // exact, as are the sums below
-    const mp t = r.large ? div(sub(cx, one), add(x, c)) : div(sub(x, c), add(one, cx));
+    const mp t = large ? div(sub(cx, one), add(x, c)) : div(sub(x, c), add(one, cx));
     const mp t2 = sqr(t);
     mp s = tab::inv_odd[17];
     for (int k = 16; k >= 0; --k)
         s = sub(tab::inv_odd[k], mul(t2, s));
-    const mp T = r.large ? sub(tab::pio2_mp, tab::accurate[j]) : tab::accurate[j];
+    const mp T = large ? sub(tab::pio2_mp, tab::accurate[j]) : tab::accurate[j];
     return add(T, mul(t, s));
 }
 
@@ -149,17 +146,13 @@ bits80 atan(bits80 x)
         return make_bits(neg, exp_bias, tab::pio2_significand);
     }
     const int e = be - exp_bias;
-    const reduced r = reduce(e, x.significand);
     bits80 out;
-    if (probe::fast_phase()) {
-        dd v = fast(r);
-        if (neg)
-            v = detail::neg(v);
-        if (round80(v, 0, 83, out))
-            return out;
+    if (probe::fast_phase() && fast(e, x.significand, out)) {
+        out.sign_exponent |= neg ? 0x8000 : 0;   // rounding is symmetric
+        return out;
     }
     probe::accurate_phase(probe::atan);
-    mp v = accurate(r, e, x.significand);
+    mp v = accurate(e, x.significand);
     v.neg = neg;
     if (!round80(v, 245, out))
         probe::undecided(probe::atan);

@@ -3,7 +3,7 @@
 //   g++ -O2 -std=c++17 tools/crmath-gen/atan.cpp -lmpfr -lgmp -o atan-gen
 //   ./atan-gen > lib/crmath/atan_tables.hpp
 //
-// Fast phase: atan(i/256) and pi/2 - atan(i/256) for i = 0..256 as
+// Fast phase: atan(c) for the 776 points c of the reduction (see below) as
 // double-doubles (hi the nearest double, lo the nearest double to the rest),
 // the Taylor coefficients 1/3, 1/5, 1/7, 1/9 as nearest doubles, pi/2 as a
 // double-double and rounded to the 80-bit format.
@@ -89,20 +89,29 @@ int main()
     std::printf("#pragma once\n\n#include \"dd.hpp\"\n#include \"mp.hpp\"\n\n");
     std::printf("namespace xmath::crmath::detail::atan_tables {\n\n");
 
-    std::printf("// fast[i] = atan(i/256), fast[257 + i] = pi/2 - atan(i/256), i = 0..256;\n");
-    std::printf("// hi the nearest double, lo the nearest double to the rest.\n");
-    std::printf("inline constexpr dd fast[514] = {\n");
-    for (int part = 0; part < 2; ++part)
-        for (int i = 0; i <= 256; ++i) {
-            mpfr_set_ui(v, i, MPFR_RNDN);
-            mpfr_div_2ui(v, v, 8, MPFR_RNDN);
+    // Block k = 0 holds c = n/256 for n = 0..512 (the arguments below 2),
+    // block k = 1..8 holds c = n 2^(2k - 8) for n = 2^(8-k)..2^(9-k) (the
+    // binade [2^k, 2^(k+1)]); c sits at index n + 768 + k - (768 >> k).
+    std::printf("// fast[n + 768 + k - (768 >> k)] = atan(n 2^(2k - 8)), for k = 0 and\n");
+    std::printf("// n = 0..512, and for k = 1..8 and n = 2^(8-k)..2^(9-k); hi the nearest\n");
+    std::printf("// double, lo the nearest double to the rest.\n");
+    std::printf("inline constexpr dd fast[776] = {\n");
+    int index = 0;
+    for (int k = 0; k <= 8; ++k) {
+        const int first = k == 0 ? 0 : 1 << (8 - k), last = k == 0 ? 512 : 1 << (9 - k);
+        for (int n = first; n <= last; ++n, ++index) {
+            if (index != n + 768 + k - (768 >> k)) {
+                std::fprintf(stderr, "table layout broken at k = %d, n = %d\n", k, n);
+                return 1;
+            }
+            mpfr_set_ui(v, n, MPFR_RNDN);
+            mpfr_mul_2si(v, v, 2 * k - 8, MPFR_RNDN);
             mpfr_atan(v, v, MPFR_RNDN);
-            if (part == 1)
-                mpfr_sub(v, pio2, v, MPFR_RNDN);
             std::printf("    ");
             print_dd(v);
-            std::printf(",\n");
+            std::printf(",   // k = %d, n = %d\n", k, n);
         }
+    }
     std::printf("};\n\n");
 
     std::printf("// The nearest doubles to 1/3, 1/5, 1/7, 1/9.\n");
