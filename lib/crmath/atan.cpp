@@ -57,21 +57,19 @@ namespace {
 using namespace detail;
 namespace tab = atan_tables;
 
-// The fast phase for |x| = m 2^(e - 63), -32 <= e <= 64: atan |x| rounded,
-// or false when the error bound does not decide it.
-bool fast(int e, u64 m, bits80& out)
+// The fast phase for |x| = m 2^(e - 63), -32 <= e <= 64: atan |x| as hi +
+// lo, |lo| < 2^-30 hi, within 2^-85 of itself.
+[[gnu::always_inline]] inline dd fast(int e, u64 m)
 {
     const double X1 = double(std::int64_t(m >> 38)) * pow2(e - 25);
     const double X23 = double(std::int64_t(m & ((u64(1) << 38) - 1))) * pow2(e - 63);
     dd num, den, T;
     if (e <= 8) {
-        // c = X1 rounded to a multiple of 2^(2k - 8), k = max(e, 0), by the
-        // addition of 1.5 2^(2k + 44); n = c 2^(8 - 2k) from its last bits.
+        // c = n 2^(2k - 8), k = max(e, 0): x rounded to that grid.
         const int k = e > 0 ? e : 0;
-        const double shifter = from_bits(u64(1023 + 44 + 2 * k) << 52 | u64(1) << 51);
-        const double sx = X1 + shifter;
-        const double c = sx - shifter;
-        const int n = int(as_bits(sx) & 0x3ff);
+        const int sh = 54 + 2 * k - e;   // the grid's step is 2^(sh + 1) units of m
+        const u64 n = e >= -9 ? ((m >> sh) + 1) >> 1 : 0;
+        const double c = double(std::int64_t(n)) * pow2(2 * k - 8);
         T = tab::fast[n + 768 + k - (768 >> k)];
         num = two_sum(X1 - c, X23);
         den = fast_two_sum(1 + c * X1, c * X23);
@@ -83,28 +81,24 @@ bool fast(int e, u64 m, bits80& out)
     }
     const dd t = div(num, den);
 
-    // t^3/3 = q + low3 + t.hi^2 t.lo, the rest below 2^-67.2 |t|^3.
-    const double g = t.hi * 0x1.000000001p+36;   // 2^36 + 1
-    const double a = g - (g - t.hi);
+    // t^3/3 = q + low3 + t.hi^2 t.lo, the rest below 2^-67.8 |t|^3: a, t.hi
+    // rounded to 17 bits (on its bits), has an exact cube.
+    const double a = from_bits((as_bits(t.hi) + (u64(1) << 35)) & ~((u64(1) << 36) - 1));
     const double b = t.hi - a;
     const double a2 = a * a, a3 = a2 * a;
     const double q = a3 * tab::inv3;
     const double r3 = (a3 - 2 * q) - q;
     const double corr = b * (3 * a2 + b * (3 * a + b));
     const double low3 = (r3 + corr) * tab::inv3;
-    // t^5/5 - t^7/7 + t^9/9.
-    const double h2 = t.hi * t.hi;
-    const double p5 = t.hi * (h2 * h2) * (tab::inv5 - h2 * (tab::inv7 - h2 * tab::inv9));
+    // t^5/5 - t^7/7 + t^9/9 from t.hi; t.lo's share below.
+    const double h2 = t.hi * t.hi, h4 = h2 * h2;
+    const double p5 = t.hi * h4 * (tab::inv5 - h2 * (tab::inv7 - h2 * tab::inv9));
 
-    // T + t.hi - q + (t.lo (1 - h2) - low3 + p5); t.lo, the last to come,
-    // goes in last.
+    // T + t.hi - q + (t.lo (1 - t^2 + t^4) - low3 + p5), t.lo (the last to
+    // come) added last.
     const dd u = fast_two_sum(T.hi, t.hi);
     const dd w = fast_two_sum(u.hi, -q);
-    const double hi = w.hi;
-    const double lo = (((u.lo + T.lo) + w.lo) + (p5 - low3)) + t.lo * (1 - h2);
-    if (round80_quick(hi, lo, 83, out))
-        return true;
-    return round80(fast_two_sum(hi, lo), 0, 83, out);
+    return {w.hi, ((((u.lo + T.lo) + w.lo) + p5) - low3) + t.lo * ((1 - h2) + h4)};
 }
 
 // The accurate phase for |x| = m 2^(e - 63), -32 <= e <= 64: |atan x|
@@ -127,6 +121,22 @@ bool fast(int e, u64 m, bits80& out)
     return add(T, mul(t, s));
 }
 
+// What the quick rounding left: round80 on the fast phase's value v of
+// atan |x| (when it ran), else the accurate phase. Out of line, so that atan keeps its
+// result in registers.
+[[gnu::noinline, gnu::cold]] bits80 settle(int e, u64 m, bool neg, bool tried, dd v)
+{
+    bits80 out;
+    if (tried && round80(fast_two_sum(neg ? -v.hi : v.hi, neg ? -v.lo : v.lo), 0, 84, out))
+        return out;
+    probe::accurate_phase(probe::atan);
+    mp a = accurate(e, m);
+    a.neg = neg;
+    if (!round80(a, 245, out))
+        probe::undecided(probe::atan);
+    return out;
+}
+
 }  // namespace
 
 bits80 atan(bits80 x)
@@ -146,17 +156,18 @@ bits80 atan(bits80 x)
         return make_bits(neg, exp_bias, tab::pio2_significand);
     }
     const int e = be - exp_bias;
-    bits80 out;
-    if (probe::fast_phase() && fast(e, x.significand, out)) {
-        out.sign_exponent |= neg ? 0x8000 : 0;   // rounding is symmetric
-        return out;
+    dd v = {0, 0};
+    if (probe::fast_phase()) {
+        // Rounding is symmetric: round atan |x|, then set the sign (no
+        // branch on it).
+        v = fast(e, x.significand);
+        bits80 r;
+        if (round80_quick(v.hi, v.lo, 84, r)) {
+            r.sign_exponent |= x.sign_exponent & 0x8000;
+            return r;
+        }
     }
-    probe::accurate_phase(probe::atan);
-    mp v = accurate(e, x.significand);
-    v.neg = neg;
-    if (!round80(v, 245, out))
-        probe::undecided(probe::atan);
-    return out;
+    return settle(e, x.significand, neg, probe::fast_phase(), v);
 }
 
 }  // namespace xmath::crmath

@@ -31,16 +31,18 @@ inline bool round80_quick(double hi, double lo, int rel_bits, bits80& out)
     if (be < 1023 - 960)
         return false;
     const double z = (hb >> 63 ? -lo : lo) * pow2(1023 + 63 - be);   // towards |hi|
-    constexpr double shifter = 0x1.8p52;   // z + shifter rounds z to an integer
-    const double k = (z + shifter) - shifter;
-    const double f = z - k;
+    // z + shifter is 1.5 2^52 + k: k on its last bits.
+    constexpr double shifter = 0x1.8p52;
+    const double zs = z + shifter;
+    const double f = z - (zs - shifter);
     const double err = pow2(64 - rel_bits) * (1 + 0x1p-20);
-    // The significand less 2^63, as a signed integer: hi + k is strictly
+    // The significand less 2^63, as a signed integer: |hi| + k is strictly
     // inside the binade when it is positive (a sum past 2^63 wraps to a
     // negative one).
-    const std::int64_t rest = std::int64_t(((hb & ((u64(1) << 52) - 1)) << 11) +
-                                           u64(std::int64_t(k)));
-    if (!((f < 0 ? -f : f) + err < 0.5 - 0x1p-40) || rest <= 0)
+    const std::int64_t rest =
+        std::int64_t(((hb & ((u64(1) << 52) - 1)) << 11) + (as_bits(zs) - as_bits(shifter)));
+    const double abs_f = from_bits(as_bits(f) & ~top_bit);   // no branch on its sign
+    if (!(abs_f + err < 0.5 - 0x1p-40) || rest <= 0)
         return false;
     out = make_bits(hb >> 63, be - 1023 + exp_bias, u64(rest) | top_bit);
     return true;
