@@ -1,5 +1,5 @@
 // crmath's atan beside the C library's atanl and atan on the same
-// arguments, in one run: uniform in [-10, 10] with all 64 bits of the
+// arguments, in one run (ours on long double and on the format's bits): uniform in [-10, 10] with all 64 bits of the
 // significand random (the double function gets them rounded to double),
 // and in ranges that take the kernel's other paths.
 #include <benchmark/benchmark.h>
@@ -18,6 +18,7 @@ constexpr std::size_t n_inputs = 4096;   // a power of two, for the index mask
 
 struct inputs {
     std::vector<long double> ld;
+    std::vector<xmath::crmath::bits80> b;   // the same values
     std::vector<double> d;
 };
 
@@ -39,6 +40,10 @@ const inputs* make(double lo, double hi, bool log, unsigned seed)
         m = v == 0 ? 0 : (m & ~std::uint64_t(0x7ff)) | (g() & 0x7ff);
         std::memcpy(&x, &m, 8);
         in->ld.push_back(x);
+        xmath::crmath::bits80 b;
+        std::memcpy(&b.significand, &x, 8);
+        std::memcpy(&b.sign_exponent, reinterpret_cast<const char*>(&x) + 8, 2);
+        in->b.push_back(b);
         in->d.push_back(static_cast<double>(x));
     }
     return in;
@@ -60,6 +65,8 @@ void add_range(const std::string& range, const inputs* in)
 {
     add("crmath_atan/" + range,
         [in](std::size_t i) { benchmark::DoNotOptimize(xmath::crmath::atan(in->ld[i])); });
+    add("crmath_atan_bits80/" + range,
+        [in](std::size_t i) { benchmark::DoNotOptimize(xmath::crmath::atan(in->b[i])); });
     add("atanl/" + range, [in](std::size_t i) { benchmark::DoNotOptimize(::atanl(in->ld[i])); });
     add("atan/" + range, [in](std::size_t i) { benchmark::DoNotOptimize(::atan(in->d[i])); });
 }

@@ -12,37 +12,37 @@
 //   atan_tables.hpp): the rounding is pi/2 rounded.
 //   -32 <= e <= 64: the two phases below.
 //
-// Reduction: with a = x, b = 1 when x <= 1 and a = 1, b = x when x > 1,
-// c = i/256 nearest to a/b and t = (a - c b)/(b + c a),
-//   atan x = atan c + atan t            (x <= 1),
-//   atan x = pi/2 - atan c - atan t     (x > 1),
-// with |t| <= |a/b - c| <= 2^-9 (1 + 2^-42) (c from a rounded quotient).
-// x = X1 + X23 with X1 its top 26 bits and X23 the other 38; c has at most
-// 8 significant bits, so c X1 and c X23 are exact, and so are X1 - c,
-// 1 + c X1, c X1 - 1 and X1 + c (their bits span less than 53 places):
-// numerator and denominator are exact double-doubles.
+// Fast phase (double-double, integer help). Reduction: for |x| < 2^9, c is
+// x rounded to a grid of step 2^-8 below 2 and 2^(2e - 8) in [2^e, 2^(e+1)),
+// 1 <= e <= 8 (776 points, atan c in a table), and
+//   atan x = atan c + atan t,  t = (x - c)/(1 + x c),  |t| <= 2^-9;
+// for |x| >= 2^9, atan x = pi/2 + atan t with t = -1/x. x = X1 + X23, its
+// top 26 bits and the other 38; c has at most 9 significant bits, so c X1,
+// c X23, X1 - c and 1 + c X1 are exact (each spans under 53 places), and
+// numerator and denominator are exact double-doubles. t = num/den by div()
+// of dd_div.hpp: error < 2^-101.2 |t|, |t.lo| <= 5.1 2^-53 |t.hi|.
+//   atan t = t - t^3/3 + t^5/5 - t^7/7 + t^9/9, truncation < 2^-93.4 |t|.
+// t^3/3 needs 2^-66 of itself: a = t.hi rounded to 17 bits has an exact
+// cube, a^3 = 3q + r3 exactly with q = fl(a^3/3) (two Sterbenz
+// subtractions), and with b = t.hi - a (|b| <= 2^-17 |t|), t^3/3 = q + (r3 +
+// b (3a^2 + 3ab + b^2))/3 + t.hi^2 t.lo + O(t.lo^2), the small parts in
+// double: error < 2^-67.8 |t|^3 <= 2^-85.8 |t|. t^5/5 - t^7/7 + t^9/9 from
+// t.hi (t.lo's share t.hi^4 t.lo added apart): < 2^-88.5 |t|. The last sums:
+// < 2^-89 |t| + 2^-101 |atan x|; the table: 2^-106 |atan c|. As |t| <=
+// 1.274 |atan x| and |atan c| <= 2 |atan x|, the error is below 2^-85
+// |atan x|: round80_quick (round_dd.hpp, else round80) is given 84 bits, and
+// a rounding boundary that close sends the call on (about 2^-19 of them).
 //
-// Fast phase, double-double. t = num/den by div() of dd_div.hpp (relative
-// error < 2^-101.4). atan t = t - t^3/3 + t^5/5 - t^7/7 + t^9/9, truncation
-// < 2^-93.4 |t|. t^3/3 needs 2^-66 of itself: with t.hi = a + b, a of 17
-// bits (Veltkamp), a^3 is exact, a^3 = 3 q + r exactly for q = fl(a^3 / 3)
-// (two Sterbenz subtractions), and (r + (t^3 - a^3))/3 comes in double
-// from w = b + t.lo (|w| <= 2^-17 |t|): error < 2^-67.6 |t|^3 < 2^-85.6 |t|.
-// The t^5 part in double from t.hi: < 2^-86.9 |t|; the sums: < 2^-89.7 |t|.
-// The table entries are within 2^-106 of their value, and |t| <= 1.274
-// |atan x|, |atan c| <= 2.0001 |atan x| for x <= 1, |t| <= 2^-8.6 |atan x|
-// for x > 1. Altogether |error| < 2^-84.2 |atan x|; round80 is given 83
-// bits, and a boundary within that error sends the call on (about 2^-18 of
-// random arguments).
-//
-// Accurate phase, 256-bit mp: the same reduction with c = j/64, num and den
-// exact in mp, t = num/den (< 2^-250), atan t = t sum_{k<=17} (-t^2)^k/(2k+1)
-// by Horner (|t| <= 2^-7 (1 + 2^-40): truncation < 2^-257), the table of
-// atan(j/64) and pi/2 rounded to 256 bits. Error < 2^-249.6 |atan t| +
-// 2^-254 |atan c| + 2^-254.9 |atan x| < 2^-249 |atan x|: round80 is given
-// 245 bits. The hardest arguments of a 64-bit function are expected within
-// about 2^-130 of a boundary, so it always decides; the probe build counts
-// any case it could not.
+// Accurate phase (256-bit mp): with a = x, b = 1 for x <= 1 and a = 1,
+// b = x for x > 1, c = j/64 nearest a/b and t = (a - cb)/(b + ca),
+//   atan x = atan c + atan t  or  pi/2 - atan c - atan t,  |t| <= 2^-7,
+// num and den exact in mp, t = num/den (< 2^-250), atan t = t sum_{k<=17}
+// (-t^2)^k/(2k+1) by Horner (truncation < 2^-257), atan(j/64) and pi/2
+// rounded to 256 bits. Error < 2^-249.6 |atan t| + 2^-254 |atan c| +
+// 2^-254.9 |atan x| < 2^-249 |atan x|: round80 is given 245 bits. The
+// hardest arguments of a 64-bit function are expected within about 2^-130
+// of a boundary, so it always decides; the probe build counts any case it
+// could not.
 #include "atan_tables.hpp"
 #include "dd_div.hpp"
 #include "f80.hpp"
