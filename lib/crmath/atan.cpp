@@ -69,9 +69,10 @@ namespace tab = atan_tables;
         const int k = e > 0 ? e : 0;
         const int sh = 54 + 2 * k - e;   // the grid's step is 2^(sh + 1) units of m
         const u64 n = e >= -9 ? ((m >> sh) + 1) >> 1 : 0;
-        const double c = double(std::int64_t(n)) * pow2(2 * k - 8);
-        T = tab::fast[n + 768 + k - (768 >> k)];
-        num = two_sum(X1 - c, X23);
+        const u64 i = n + 768 + k - (768 >> k);
+        const double c = tab::grid[i];
+        T = tab::fast[i];
+        num = fast_two_sum(X1 - c, X23);   // X1 - c is 0 or above X23
         den = fast_two_sum(1 + c * X1, c * X23);
     } else {
         // t = -1/x, atan x = pi/2 + atan t.

@@ -113,6 +113,18 @@ int main()
         }
     }
     std::printf("};\n\n");
+    std::printf("// The points c themselves, same order (loading one is quicker than\n");
+    std::printf("// converting n).\n");
+    std::printf("inline constexpr double grid[776] = {\n");
+    for (int k = 0; k <= 8; ++k) {
+        const int first = k == 0 ? 0 : 1 << (8 - k), last = k == 0 ? 512 : 1 << (9 - k);
+        for (int n = first; n <= last; ++n) {
+            std::printf("    ");
+            print_double(double(n) * (k >= 4 ? double(1 << (2 * k - 8)) : 1.0 / double(1 << (8 - 2 * k))));
+            std::printf(",\n");
+        }
+    }
+    std::printf("};\n\n");
 
     std::printf("// The nearest doubles to 1/3, 1/5, 1/7, 1/9.\n");
     for (int k : {3, 5, 7, 9}) {
