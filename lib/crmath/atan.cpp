@@ -58,7 +58,7 @@ using namespace detail;
 namespace tab = atan_tables;
 
 // The fast phase for |x| = m 2^(e - 63), -32 <= e <= 64: atan |x| as hi +
-// lo, |lo| < 2^-30 hi, within 2^-85 of itself.
+// lo, |lo| < 2^-37 hi, within 2^-85 of itself.
 [[gnu::always_inline]] inline dd fast(int e, u64 m)
 {
     const double X1 = double(std::int64_t(m >> 38)) * pow2(e - 25);
@@ -83,7 +83,8 @@ namespace tab = atan_tables;
     const dd t = div(num, den);
 
     // t^3/3 = q + low3 + t.hi^2 t.lo, the rest below 2^-67.8 |t|^3: a, t.hi
-    // rounded to 17 bits (on its bits), has an exact cube.
+    // rounded to 17 bits (on its bits), has an exact cube, a^3 - 3q is
+    // exact, and b = t.hi - a.
     const double a = from_bits((as_bits(t.hi) + (u64(1) << 35)) & ~((u64(1) << 36) - 1));
     const double b = t.hi - a;
     const double a2 = a * a, a3 = a2 * a;
@@ -123,8 +124,8 @@ namespace tab = atan_tables;
 }
 
 // What the quick rounding left: round80 on the fast phase's value v of
-// atan |x| (when it ran), else the accurate phase. Out of line, so that atan keeps its
-// result in registers.
+// atan |x| (when it ran), else the accurate phase. Out of line, so that
+// atan keeps its result in registers.
 [[gnu::noinline, gnu::cold]] bits80 settle(int e, u64 m, bool neg, bool tried, dd v)
 {
     bits80 out;

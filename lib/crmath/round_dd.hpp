@@ -13,10 +13,11 @@
 // are hi + k 2^(E - 63) for integers k (counted away from zero). With z =
 // lo 2^(63 - E) (exact, |z| <= 2^34; negated for a negative hi), k the
 // integer nearest z and f = z - k (exact, |f| <= 1/2), the exact value
-// lies within err < 2^(64 - rel_bits) (1 + 2^-28) units of |hi| + z. If |f|
-// + err < 1/2, no midpoint k +- 1/2 lies in between, and if moreover |hi| +
-// k lies strictly inside the binade, the rounding is |hi| + k units. |f| + err is formed with an error below 2^-54 and compared with
-// 1/2 - 2^-40.
+// lies within err < 2^(64 - rel_bits) (1 + 2^-28) units of |hi| + z. If
+// |f| + err < 1/2, no midpoint k +- 1/2 lies in between, and if moreover
+// |hi| + k lies strictly inside the binade, the rounding is |hi| + k units.
+// |f| + err is formed with an error below 2^-54 and compared with 1/2 -
+// 2^-40.
 #pragma once
 
 #include "dd.hpp"
