@@ -3,7 +3,7 @@
 //   g++ -O2 -std=c++17 tools/crmath-gen/atan.cpp -lmpfr -lgmp -o atan-gen
 //   ./atan-gen > lib/crmath/atan_tables.hpp
 //
-// Fast phase: atan(c) for the 776 points c of the reduction (see below) as
+// Fast phase: the 776 points c of the reduction (see below) and atan(c) as
 // double-doubles (hi the nearest double, lo the nearest double to the rest),
 // the Taylor coefficients 1/3, 1/5, 1/7, 1/9 as nearest doubles, pi/2 as a
 // double-double and rounded to the 80-bit format.
