@@ -160,14 +160,11 @@ bits80 atan(bits80 x)
     const int e = be - exp_bias;
     dd v = {0, 0};
     if (probe::fast_phase()) {
-        // Rounding is symmetric: round atan |x|, then set the sign (no
-        // branch on it).
+        // Rounding is symmetric: atan |x| rounded, with x's sign.
         v = fast(e, x.significand);
         bits80 r;
-        if (round80_quick(v.hi, v.lo, 84, r)) {
-            r.sign_exponent |= x.sign_exponent & 0x8000;
+        if (round80_quick(v.hi, v.lo, 84, neg, r))
             return r;
-        }
     }
     return settle(e, x.significand, neg, probe::fast_phase(), v);
 }

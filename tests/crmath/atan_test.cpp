@@ -170,9 +170,9 @@ TEST(DdDiv, WithinItsBound)
 }
 
 // round80_quick(): when it decides, every value within the stated error of
-// hi + lo rounds to its result; it declines when a boundary lies that close,
-// and past the binade's ends. Values are drawn near midpoints and near
-// powers of two, on both sides, of both signs.
+// hi + lo rounds to its result (with the sign asked for); it declines when a
+// boundary lies that close, and past the binade's ends. Values are drawn
+// near midpoints and near powers of two, on both sides.
 TEST(RoundQuick, DecidesOnlyWhatTheErrorAllows)
 {
     std::mt19937_64 g(84);
@@ -193,26 +193,25 @@ TEST(RoundQuick, DecidesOnlyWhatTheErrorAllows)
             mpfr_add_d(v, v, std::ldexp(0.5, e - 63), MPFR_RNDN);
         mpfr_set_d(t, (double(g() >> 11) * 0x1p-53 - 0.5) * std::ldexp(1.0, e - 63 - int(g() % 71)), MPFR_RNDN);
         mpfr_add(v, v, t, MPFR_RNDN);
-        if (g() & 1)
-            mpfr_neg(v, v, MPFR_RNDN);
-        const double hi = mpfr_get_d(v, MPFR_RNDN);
+        double hi = mpfr_get_d(v, MPFR_RNDN);
         mpfr_sub_d(t, v, hi, MPFR_RNDN);
-        // lo as computed, or spread over a wider range (an unnormalised pair).
         double lo = mpfr_get_d(t, MPFR_RNDN);
-        double h = hi;
-        if (i % 3 == 0) {
-            const double shift = std::ldexp(double(g() % 1024), int(as_bits(hi) >> 52 & 0x7ff) - 1023 - 52);
-            h = hi - (hi < 0 ? -shift : shift);
-            lo = lo + (hi < 0 ? -shift : shift);   // exact: both small multiples of ulp(hi)
+        if (i % 3 == 0) {   // an unnormalised pair: part of hi moved to lo
+            const double shift = std::ldexp(double(g() % 1024), int(as_bits(hi) >> 52) - 1023 - 52);
+            hi -= shift;
+            lo += shift;
         }
+        const bool neg = g() & 1;
         bits80 r;
-        if (!round80_quick(h, lo, rel_bits, r)) {
+        if (!round80_quick(hi, lo, rel_bits, neg, r)) {
             ++declined;
             continue;
         }
         ++decided;
-        mpfr_set_d(v, h, MPFR_RNDN);
+        mpfr_set_d(v, hi, MPFR_RNDN);
         mpfr_add_d(v, v, lo, MPFR_RNDN);
+        if (neg)
+            mpfr_neg(v, v, MPFR_RNDN);
         // The exact values v* with |hi + lo - v*| < 2^-rel_bits |v*| lie
         // between (hi + lo)/(1 +- 2^-rel_bits).
         for (int side : {-1, 1}) {
@@ -223,7 +222,7 @@ TEST(RoundQuick, DecidesOnlyWhatTheErrorAllows)
                 mpfr_add_ui(t, t, 1, MPFR_RNDN);
             mpfr_div(w, v, t, MPFR_RNDN);
             const bits80 want = rounded(w);
-            ASSERT_TRUE(ref::same(r, want)) << "hi " << std::hexfloat << h << " lo " << lo
+            ASSERT_TRUE(ref::same(r, want)) << "hi " << std::hexfloat << hi << " lo " << lo
                                             << " bits " << rel_bits << ": " << hex(r) << ", want " << hex(want);
         }
     }
