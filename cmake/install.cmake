@@ -6,19 +6,11 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-set_target_properties(xmath_core PROPERTIES EXPORT_NAME core)
-
+# The libraries under lib/, bottom to top, each with its header set.
 install(TARGETS xmath_core scalarlib cplxlib
   EXPORT xmathTargets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-
-install(FILES
-  ${PROJECT_SOURCE_DIR}/runtime/include/xmath/ext.hpp
-  ${PROJECT_SOURCE_DIR}/runtime/include/xmath/fault.hpp
-  ${PROJECT_SOURCE_DIR}/lib/scalar/include/xmath/scalar.hpp
-  ${PROJECT_SOURCE_DIR}/lib/complex/include/xmath/complex.hpp
-  ${PROJECT_SOURCE_DIR}/lib/complex/include/xmath/complex_std.hpp
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/xmath)
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 set(xmath_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/xmath)
 install(EXPORT xmathTargets
