@@ -3,16 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include "fault_check.hpp"
+#include "same_bits.hpp"
 #include "xmath/complex_std.hpp"
 
 namespace xmath {
 namespace {
 
+using test::fault_of;
+using test::same_bits;
+
 template <class T>
 void expect_same(const std::complex<T>& got, T re, T im)
 {
-    EXPECT_EQ(got.real(), re);
-    EXPECT_EQ(got.imag(), im);
+    EXPECT_TRUE(same_bits(got.real(), re));
+    EXPECT_TRUE(same_bits(got.imag(), im));
 }
 
 TEST(StdComplex, ForwardsBitForBit)
@@ -30,7 +35,7 @@ TEST(StdComplex, ForwardsBitForBit)
     expect_same(crem(z, w), re, im);
     cacos_dbl(z.real(), z.imag(), re, im);
     expect_same(cacos(z), re, im);
-    EXPECT_EQ(cabs(z), cabs_dbl(z.real(), z.imag()));
+    EXPECT_TRUE(same_bits(cabs(z), cabs_dbl(z.real(), z.imag())));
 
     // Single values go to the single routines: 0.99999994, not 1.
     const complex_sgl five{5, 0};
@@ -44,12 +49,7 @@ TEST(StdComplex, ForwardsBitForBit)
 
 TEST(StdComplex, FaultsPropagate)
 {
-    try {
-        cpow(complex_dbl{0, 0}, complex_dbl{1, 1});
-        ADD_FAILURE() << "no fault";
-    } catch (const fault& f) {
-        EXPECT_STREQ(f.what(), illegal_function_call);
-    }
+    EXPECT_EQ(fault_of([] { cpow(complex_dbl{0, 0}, complex_dbl{1, 1}); }), illegal_function_call);
     EXPECT_THROW(cdiv(complex_sgl{1, 0}, complex_sgl{0, 0}), fault);
 }
 

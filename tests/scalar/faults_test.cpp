@@ -1,17 +1,18 @@
 #include <functional>
-#include <string>
 
 #include <gtest/gtest.h>
 
-#include "xmath/fault.hpp"
+#include "fault_check.hpp"
+#include "table.hpp"
 #include "xmath/scalar.hpp"
 
 namespace {
 
 using namespace xmath;
+using namespace xmath::test;
 
 struct fault_case {
-    const char* what;
+    const char* name;
     std::function<void()> call;
     const char* message;
 };
@@ -60,17 +61,9 @@ const fault_case fault_cases[] = {
 // it: the failure report tells library faults from program faults by it.
 TEST(Faults, MessageAndPlace)
 {
-    for (const auto& c : fault_cases) {
-        SCOPED_TRACE(c.what);
-        try {
-            c.call();
-            ADD_FAILURE() << "no fault";
-        } catch (const fault& f) {
-            EXPECT_STREQ(f.what(), c.message);
-            EXPECT_NE(std::string(f.where().file_name()).find("lib/scalar/"), std::string::npos)
-                << f.where().file_name();
-        }
-    }
+    for_each_case(fault_cases, [](const fault_case& c) {
+        EXPECT_TRUE(raises(c.call, c.message, "lib/scalar/"));
+    });
 }
 
 TEST(Faults, JustInsideTheLimits)
