@@ -2,6 +2,7 @@
 // first, so x above about 88.72 (single) or 709.78 (double) overflows even
 // where cos y would bring the product back into range.
 #include "precision.hpp"
+#include "routine.hpp"
 
 namespace xmath {
 namespace {
@@ -17,7 +18,7 @@ void cexp(const T& x, const T& y, T& re, T& im)
 
 }  // namespace
 
-void cexp_sgl(const float& x, const float& y, float& re, float& im) { cexp(x, y, re, im); }
-void cexp_dbl(const double& x, const double& y, double& re, double& im) { cexp(x, y, re, im); }
+void cexp_sgl(const float& x, const float& y, float& re, float& im) { named_routine(__func__, [&] { cexp(x, y, re, im); }); }
+void cexp_dbl(const double& x, const double& y, double& re, double& im) { named_routine(__func__, [&] { cexp(x, y, re, im); }); }
 
 }  // namespace xmath

@@ -6,6 +6,7 @@
 // written before v reads x again. The tangent reads both inputs, then ends
 // in one complex division whose divisor 1 + im has modulus at least 1.
 #include "precision.hpp"
+#include "routine.hpp"
 #include "xmath/ext.hpp"
 
 namespace xmath {
@@ -44,11 +45,11 @@ void ctan(const T& x, const T& y, T& u, T& v)
 
 }  // namespace
 
-void csin_sgl(const float& x, const float& y, float& u, float& v) { csin(x, y, u, v); }
-void csin_dbl(const double& x, const double& y, double& u, double& v) { csin(x, y, u, v); }
-void ccos_sgl(const float& x, const float& y, float& u, float& v) { ccos(x, y, u, v); }
-void ccos_dbl(const double& x, const double& y, double& u, double& v) { ccos(x, y, u, v); }
-void ctan_sgl(const float& x, const float& y, float& u, float& v) { ctan(x, y, u, v); }
-void ctan_dbl(const double& x, const double& y, double& u, double& v) { ctan(x, y, u, v); }
+void csin_sgl(const float& x, const float& y, float& u, float& v) { named_routine(__func__, [&] { csin(x, y, u, v); }); }
+void csin_dbl(const double& x, const double& y, double& u, double& v) { named_routine(__func__, [&] { csin(x, y, u, v); }); }
+void ccos_sgl(const float& x, const float& y, float& u, float& v) { named_routine(__func__, [&] { ccos(x, y, u, v); }); }
+void ccos_dbl(const double& x, const double& y, double& u, double& v) { named_routine(__func__, [&] { ccos(x, y, u, v); }); }
+void ctan_sgl(const float& x, const float& y, float& u, float& v) { named_routine(__func__, [&] { ctan(x, y, u, v); }); }
+void ctan_dbl(const double& x, const double& y, double& u, double& v) { named_routine(__func__, [&] { ctan(x, y, u, v); }); }
 
 }  // namespace xmath

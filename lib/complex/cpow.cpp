@@ -8,6 +8,7 @@
 // The complex power takes ln r and refuses a zero base; the real power does
 // not, and only a zero base with p < 0 faults.
 #include "precision.hpp"
+#include "routine.hpp"
 #include "xmath/ext.hpp"
 
 namespace xmath {
@@ -39,15 +40,15 @@ void cpowr(const T& a, const T& b, const T& p, T& re, T& im)
 
 void cpow_sgl(const float& a, const float& b, const float& c, const float& d, float& re, float& im)
 {
-    cpow(a, b, c, d, re, im);
+    named_routine(__func__, [&] { cpow(a, b, c, d, re, im); });
 }
 
 void cpow_dbl(const double& a, const double& b, const double& c, const double& d, double& re, double& im)
 {
-    cpow(a, b, c, d, re, im);
+    named_routine(__func__, [&] { cpow(a, b, c, d, re, im); });
 }
 
-void cpowr_sgl(const float& a, const float& b, const float& p, float& re, float& im) { cpowr(a, b, p, re, im); }
-void cpowr_dbl(const double& a, const double& b, const double& p, double& re, double& im) { cpowr(a, b, p, re, im); }
+void cpowr_sgl(const float& a, const float& b, const float& p, float& re, float& im) { named_routine(__func__, [&] { cpowr(a, b, p, re, im); }); }
+void cpowr_dbl(const double& a, const double& b, const double& p, double& re, double& im) { named_routine(__func__, [&] { cpowr(a, b, p, re, im); }); }
 
 }  // namespace xmath

@@ -7,6 +7,7 @@
 // written before v reads y again. The tangent reads both inputs, then ends
 // in one complex division whose divisor 1 + im has modulus at least 1.
 #include "precision.hpp"
+#include "routine.hpp"
 #include "xmath/ext.hpp"
 
 namespace xmath {
@@ -45,11 +46,11 @@ void ctanh(const T& x, const T& y, T& u, T& v)
 
 }  // namespace
 
-void csinh_sgl(const float& x, const float& y, float& u, float& v) { csinh(x, y, u, v); }
-void csinh_dbl(const double& x, const double& y, double& u, double& v) { csinh(x, y, u, v); }
-void ccosh_sgl(const float& x, const float& y, float& u, float& v) { ccosh(x, y, u, v); }
-void ccosh_dbl(const double& x, const double& y, double& u, double& v) { ccosh(x, y, u, v); }
-void ctanh_sgl(const float& x, const float& y, float& u, float& v) { ctanh(x, y, u, v); }
-void ctanh_dbl(const double& x, const double& y, double& u, double& v) { ctanh(x, y, u, v); }
+void csinh_sgl(const float& x, const float& y, float& u, float& v) { named_routine(__func__, [&] { csinh(x, y, u, v); }); }
+void csinh_dbl(const double& x, const double& y, double& u, double& v) { named_routine(__func__, [&] { csinh(x, y, u, v); }); }
+void ccosh_sgl(const float& x, const float& y, float& u, float& v) { named_routine(__func__, [&] { ccosh(x, y, u, v); }); }
+void ccosh_dbl(const double& x, const double& y, double& u, double& v) { named_routine(__func__, [&] { ccosh(x, y, u, v); }); }
+void ctanh_sgl(const float& x, const float& y, float& u, float& v) { named_routine(__func__, [&] { ctanh(x, y, u, v); }); }
+void ctanh_dbl(const double& x, const double& y, double& u, double& v) { named_routine(__func__, [&] { ctanh(x, y, u, v); }); }
 
 }  // namespace xmath

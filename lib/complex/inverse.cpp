@@ -14,6 +14,7 @@
 // terms, so the zeros of numerator and denominator are the faults at +-i
 // (+-1 for the hyperbolic form).
 #include "precision.hpp"
+#include "routine.hpp"
 #include "xmath/ext.hpp"
 
 namespace xmath {
@@ -115,17 +116,17 @@ void catanh(const T& x, const T& y, T& u, T& v)
 
 }  // namespace
 
-void casin_sgl(const float& x, const float& y, float& u, float& v) { casin(x, y, u, v); }
-void casin_dbl(const double& x, const double& y, double& u, double& v) { casin(x, y, u, v); }
-void cacos_sgl(const float& x, const float& y, float& u, float& v) { cacos(x, y, u, v); }
-void cacos_dbl(const double& x, const double& y, double& u, double& v) { cacos(x, y, u, v); }
-void catan_sgl(const float& x, const float& y, float& u, float& v) { catan(x, y, u, v); }
-void catan_dbl(const double& x, const double& y, double& u, double& v) { catan(x, y, u, v); }
-void casinh_sgl(const float& x, const float& y, float& u, float& v) { casinh(x, y, u, v); }
-void casinh_dbl(const double& x, const double& y, double& u, double& v) { casinh(x, y, u, v); }
-void cacosh_sgl(const float& x, const float& y, float& u, float& v) { cacosh(x, y, u, v); }
-void cacosh_dbl(const double& x, const double& y, double& u, double& v) { cacosh(x, y, u, v); }
-void catanh_sgl(const float& x, const float& y, float& u, float& v) { catanh(x, y, u, v); }
-void catanh_dbl(const double& x, const double& y, double& u, double& v) { catanh(x, y, u, v); }
+void casin_sgl(const float& x, const float& y, float& u, float& v) { named_routine(__func__, [&] { casin(x, y, u, v); }); }
+void casin_dbl(const double& x, const double& y, double& u, double& v) { named_routine(__func__, [&] { casin(x, y, u, v); }); }
+void cacos_sgl(const float& x, const float& y, float& u, float& v) { named_routine(__func__, [&] { cacos(x, y, u, v); }); }
+void cacos_dbl(const double& x, const double& y, double& u, double& v) { named_routine(__func__, [&] { cacos(x, y, u, v); }); }
+void catan_sgl(const float& x, const float& y, float& u, float& v) { named_routine(__func__, [&] { catan(x, y, u, v); }); }
+void catan_dbl(const double& x, const double& y, double& u, double& v) { named_routine(__func__, [&] { catan(x, y, u, v); }); }
+void casinh_sgl(const float& x, const float& y, float& u, float& v) { named_routine(__func__, [&] { casinh(x, y, u, v); }); }
+void casinh_dbl(const double& x, const double& y, double& u, double& v) { named_routine(__func__, [&] { casinh(x, y, u, v); }); }
+void cacosh_sgl(const float& x, const float& y, float& u, float& v) { named_routine(__func__, [&] { cacosh(x, y, u, v); }); }
+void cacosh_dbl(const double& x, const double& y, double& u, double& v) { named_routine(__func__, [&] { cacosh(x, y, u, v); }); }
+void catanh_sgl(const float& x, const float& y, float& u, float& v) { named_routine(__func__, [&] { catanh(x, y, u, v); }); }
+void catanh_dbl(const double& x, const double& y, double& u, double& v) { named_routine(__func__, [&] { catanh(x, y, u, v); }); }
 
 }  // namespace xmath

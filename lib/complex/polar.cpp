@@ -7,6 +7,7 @@
 // forms multiply by cosdeg and sindeg, already rounded to the routine's
 // precision.
 #include "precision.hpp"
+#include "routine.hpp"
 #include "xmath/ext.hpp"
 
 namespace xmath {
@@ -43,13 +44,13 @@ void crectdeg(const T& r, const T& t, T& x, T& y)
 
 }  // namespace
 
-void cpolar_sgl(const float& x, const float& y, float& r, float& t) { cpolar(x, y, r, t); }
-void cpolar_dbl(const double& x, const double& y, double& r, double& t) { cpolar(x, y, r, t); }
-void cpolardeg_sgl(const float& x, const float& y, float& r, float& t) { cpolardeg(x, y, r, t); }
-void cpolardeg_dbl(const double& x, const double& y, double& r, double& t) { cpolardeg(x, y, r, t); }
-void crect_sgl(const float& r, const float& t, float& x, float& y) { crect(r, t, x, y); }
-void crect_dbl(const double& r, const double& t, double& x, double& y) { crect(r, t, x, y); }
-void crectdeg_sgl(const float& r, const float& t, float& x, float& y) { crectdeg(r, t, x, y); }
-void crectdeg_dbl(const double& r, const double& t, double& x, double& y) { crectdeg(r, t, x, y); }
+void cpolar_sgl(const float& x, const float& y, float& r, float& t) { named_routine(__func__, [&] { cpolar(x, y, r, t); }); }
+void cpolar_dbl(const double& x, const double& y, double& r, double& t) { named_routine(__func__, [&] { cpolar(x, y, r, t); }); }
+void cpolardeg_sgl(const float& x, const float& y, float& r, float& t) { named_routine(__func__, [&] { cpolardeg(x, y, r, t); }); }
+void cpolardeg_dbl(const double& x, const double& y, double& r, double& t) { named_routine(__func__, [&] { cpolardeg(x, y, r, t); }); }
+void crect_sgl(const float& r, const float& t, float& x, float& y) { named_routine(__func__, [&] { crect(r, t, x, y); }); }
+void crect_dbl(const double& r, const double& t, double& x, double& y) { named_routine(__func__, [&] { crect(r, t, x, y); }); }
+void crectdeg_sgl(const float& r, const float& t, float& x, float& y) { named_routine(__func__, [&] { crectdeg(r, t, x, y); }); }
+void crectdeg_dbl(const double& r, const double& t, double& x, double& y) { named_routine(__func__, [&] { crectdeg(r, t, x, y); }); }
 
 }  // namespace xmath
