@@ -18,7 +18,7 @@ void cdiv(const T& a, const T& b, const T& c, const T& d, T& re, T& im)
     const T s = store<T>(xdiv(1, ext(c) * c + ext(d) * d));
     const T u = store<T>(ext(c) * s);
     const T v = store<T>(-ext(d) * s);
-    prec::cmul(a, b, u, v, re, im);
+    same_precision::cmul(a, b, u, v, re, im);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ template <class T>
 void clog(const T& x, const T& y, T& re, T& im)
 {
     T r, t;
-    prec::cpolar(x, y, r, t);
+    same_precision::cpolar(x, y, r, t);
     re = store<T>(xlog(r));
     im = t;
 }

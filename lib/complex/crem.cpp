@@ -15,10 +15,10 @@ template <class T>
 void crem(const T& a, const T& b, const T& c, const T& d, T& re, T& im)
 {
     T qr, qi;
-    prec::cdiv(a, b, c, d, qr, qi);
+    same_precision::cdiv(a, b, c, d, qr, qi);
     re = store<T>(xtrunc(qr));
     im = store<T>(xtrunc(qi));
-    prec::cmul(re, im, c, d, qr, qi);
+    same_precision::cmul(re, im, c, d, qr, qi);
     re = store<T>(a - ext(qr));
     im = store<T>(b - ext(qi));
 }
