@@ -16,7 +16,14 @@ T cabs(const T& a, const T& b)
 
 }  // namespace
 
-float cabs_sgl(const float& a, const float& b) { return named_routine(__func__, [&] { return cabs(a, b); }); }
-double cabs_dbl(const double& a, const double& b) { return named_routine(__func__, [&] { return cabs(a, b); }); }
+float cabs_sgl(const float& a, const float& b)
+{
+    return named_routine(__func__, [&] { return cabs(a, b); });
+}
+
+double cabs_dbl(const double& a, const double& b)
+{
+    return named_routine(__func__, [&] { return cabs(a, b); });
+}
 
 }  // namespace xmath

@@ -19,7 +19,14 @@ void clog(const T& x, const T& y, T& re, T& im)
 
 }  // namespace
 
-void clog_sgl(const float& x, const float& y, float& re, float& im) { named_routine(__func__, [&] { clog(x, y, re, im); }); }
-void clog_dbl(const double& x, const double& y, double& re, double& im) { named_routine(__func__, [&] { clog(x, y, re, im); }); }
+void clog_sgl(const float& x, const float& y, float& re, float& im)
+{
+    named_routine(__func__, [&] { clog(x, y, re, im); });
+}
+
+void clog_dbl(const double& x, const double& y, double& re, double& im)
+{
+    named_routine(__func__, [&] { clog(x, y, re, im); });
+}
 
 }  // namespace xmath

@@ -14,7 +14,14 @@ void cpow_dbl(const double& a, const double& b, const double& c, const double& d
     named_routine(__func__, [&] { impl::cpow(a, b, c, d, re, im); });
 }
 
-void cpowr_sgl(const float& a, const float& b, const float& p, float& re, float& im) { named_routine(__func__, [&] { impl::cpowr(a, b, p, re, im); }); }
-void cpowr_dbl(const double& a, const double& b, const double& p, double& re, double& im) { named_routine(__func__, [&] { impl::cpowr(a, b, p, re, im); }); }
+void cpowr_sgl(const float& a, const float& b, const float& p, float& re, float& im)
+{
+    named_routine(__func__, [&] { impl::cpowr(a, b, p, re, im); });
+}
+
+void cpowr_dbl(const double& a, const double& b, const double& p, double& re, double& im)
+{
+    named_routine(__func__, [&] { impl::cpowr(a, b, p, re, im); });
+}
 
 }  // namespace xmath

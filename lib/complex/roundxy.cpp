@@ -20,7 +20,7 @@ I floor_to_int(ext v, site where = site::current())
 {
     using limits = std::numeric_limits<I>;
     if (!(v >= limits::min() && v < ext(limits::max()) + 1)) [[unlikely]]
-        throw fault(fault_kind::overflow, where);
+        throw_fault(fault_kind::overflow, where);
     const std::int64_t n = nearest_int64(v);
     return static_cast<I>(n - (n > v));
 }

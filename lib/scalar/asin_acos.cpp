@@ -58,8 +58,15 @@ double asin_dbl(const double& x) { return named_routine(__func__, [&] { return a
 float acos_sgl(const float& x) { return named_routine(__func__, [&] { return arccos(x); }); }
 double acos_dbl(const double& x) { return named_routine(__func__, [&] { return arccos(x); }); }
 float asindeg_sgl(const float& x) { return named_routine(__func__, [&] { return arcsindeg(x); }); }
-double asindeg_dbl(const double& x) { return named_routine(__func__, [&] { return arcsindeg(x); }); }
+double asindeg_dbl(const double& x)
+{
+    return named_routine(__func__, [&] { return arcsindeg(x); });
+}
+
 float acosdeg_sgl(const float& x) { return named_routine(__func__, [&] { return arccosdeg(x); }); }
-double acosdeg_dbl(const double& x) { return named_routine(__func__, [&] { return arccosdeg(x); }); }
+double acosdeg_dbl(const double& x)
+{
+    return named_routine(__func__, [&] { return arccosdeg(x); });
+}
 
 }  // namespace xmath

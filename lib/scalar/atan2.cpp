@@ -41,9 +41,24 @@ T atan2_deg(const T& y, const T& x)
 
 }  // namespace
 
-float atan2_sgl(const float& y, const float& x) { return named_routine(__func__, [&] { return atan2_rad(y, x); }); }
-double atan2_dbl(const double& y, const double& x) { return named_routine(__func__, [&] { return atan2_rad(y, x); }); }
-float atan2deg_sgl(const float& y, const float& x) { return named_routine(__func__, [&] { return atan2_deg(y, x); }); }
-double atan2deg_dbl(const double& y, const double& x) { return named_routine(__func__, [&] { return atan2_deg(y, x); }); }
+float atan2_sgl(const float& y, const float& x)
+{
+    return named_routine(__func__, [&] { return atan2_rad(y, x); });
+}
+
+double atan2_dbl(const double& y, const double& x)
+{
+    return named_routine(__func__, [&] { return atan2_rad(y, x); });
+}
+
+float atan2deg_sgl(const float& y, const float& x)
+{
+    return named_routine(__func__, [&] { return atan2_deg(y, x); });
+}
+
+double atan2deg_dbl(const double& y, const double& x)
+{
+    return named_routine(__func__, [&] { return atan2_deg(y, x); });
+}
 
 }  // namespace xmath

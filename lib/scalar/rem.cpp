@@ -19,7 +19,14 @@ T remainder_trunc(const T& x, const T& y)
 
 }  // namespace
 
-float rem_sgl(const float& x, const float& y) { return named_routine(__func__, [&] { return remainder_trunc(x, y); }); }
-double rem_dbl(const double& x, const double& y) { return named_routine(__func__, [&] { return remainder_trunc(x, y); }); }
+float rem_sgl(const float& x, const float& y)
+{
+    return named_routine(__func__, [&] { return remainder_trunc(x, y); });
+}
+
+double rem_dbl(const double& x, const double& y)
+{
+    return named_routine(__func__, [&] { return remainder_trunc(x, y); });
+}
 
 }  // namespace xmath

@@ -66,36 +66,35 @@ std::complex<T> widen(const A& a)
         return {static_cast<T>(a), T(0)};
 }
 
-template <class T>
-using unary = void (*)(const T&, const T&, T&, T&);
-template <class T>
-using binary = void (*)(const T&, const T&, const T&, const T&, T&, T&);
-
-template <class T>
-std::complex<T> apply(unary<T> f, const std::complex<T>& z)
+// The two outputs of a routine of two inputs: f(x, y, u, v) gives (u, v).
+template <class T, class Out>
+std::pair<Out, Out> outputs(void (*f)(const T&, const T&, Out&, Out&), T x, T y)
 {
-    const T x = z.real(), y = z.imag();
-    T u, v;
+    Out u, v;
     f(x, y, u, v);
     return {u, v};
 }
 
 template <class T>
-std::complex<T> apply(binary<T> f, const std::complex<T>& z, const std::complex<T>& w)
+std::complex<T> as_complex(const std::pair<T, T>& parts)
+{
+    return {parts.first, parts.second};
+}
+
+template <class T>
+std::complex<T> apply(void (*f)(const T&, const T&, T&, T&), const std::complex<T>& z)
+{
+    return as_complex(outputs(f, z.real(), z.imag()));
+}
+
+template <class T>
+std::complex<T> apply(void (*f)(const T&, const T&, const T&, const T&, T&, T&),
+                      const std::complex<T>& z, const std::complex<T>& w)
 {
     const T a = z.real(), b = z.imag(), c = w.real(), d = w.imag();
     T re, im;
     f(a, b, c, d, re, im);
     return {re, im};
-}
-
-template <class T>
-std::pair<T, T> apply_pair(unary<T> f, const std::complex<T>& z)
-{
-    const T x = z.real(), y = z.imag();
-    T u, v;
-    f(x, y, u, v);
-    return {u, v};
 }
 
 }  // namespace detail
@@ -153,43 +152,41 @@ inline double cabs(const complex_dbl& z) { return cabs_dbl(z.real(), z.imag()); 
 template <class A, class T = detail::precision<A>>
 T cabs(const A& z) { return cabs(detail::widen<T>(z)); }
 
-inline std::pair<float, float> cpolar(const complex_sgl& z) { return detail::apply_pair(cpolar_sgl, z); }
-inline std::pair<double, double> cpolar(const complex_dbl& z) { return detail::apply_pair(cpolar_dbl, z); }
+inline std::pair<float, float> cpolar(const complex_sgl& z)
+{
+    return detail::outputs(cpolar_sgl, z.real(), z.imag());
+}
+inline std::pair<double, double> cpolar(const complex_dbl& z)
+{
+    return detail::outputs(cpolar_dbl, z.real(), z.imag());
+}
 template <class A, class T = detail::precision<A>>
 std::pair<T, T> cpolar(const A& z) { return cpolar(detail::widen<T>(z)); }
 
-inline std::pair<float, float> cpolardeg(const complex_sgl& z) { return detail::apply_pair(cpolardeg_sgl, z); }
-inline std::pair<double, double> cpolardeg(const complex_dbl& z) { return detail::apply_pair(cpolardeg_dbl, z); }
+inline std::pair<float, float> cpolardeg(const complex_sgl& z)
+{
+    return detail::outputs(cpolardeg_sgl, z.real(), z.imag());
+}
+inline std::pair<double, double> cpolardeg(const complex_dbl& z)
+{
+    return detail::outputs(cpolardeg_dbl, z.real(), z.imag());
+}
 template <class A, class T = detail::precision<A>>
 std::pair<T, T> cpolardeg(const A& z) { return cpolardeg(detail::widen<T>(z)); }
 
 // The complex number of modulus r and argument t (radians or degrees).
-inline complex_sgl crect(float r, float t)
-{
-    float x, y;
-    crect_sgl(r, t, x, y);
-    return {x, y};
-}
-inline complex_dbl crect(double r, double t)
-{
-    double x, y;
-    crect_dbl(r, t, x, y);
-    return {x, y};
-}
+inline complex_sgl crect(float r, float t) { return detail::as_complex(detail::outputs(crect_sgl, r, t)); }
+inline complex_dbl crect(double r, double t) { return detail::as_complex(detail::outputs(crect_dbl, r, t)); }
 template <class R, class A, class T = detail::real_precision<R, A>>
 std::complex<T> crect(const R& r, const A& t) { return crect(static_cast<T>(r), static_cast<T>(t)); }
 
 inline complex_sgl crectdeg(float r, float t)
 {
-    float x, y;
-    crectdeg_sgl(r, t, x, y);
-    return {x, y};
+    return detail::as_complex(detail::outputs(crectdeg_sgl, r, t));
 }
 inline complex_dbl crectdeg(double r, double t)
 {
-    double x, y;
-    crectdeg_dbl(r, t, x, y);
-    return {x, y};
+    return detail::as_complex(detail::outputs(crectdeg_dbl, r, t));
 }
 template <class R, class A, class T = detail::real_precision<R, A>>
 std::complex<T> crectdeg(const R& r, const A& t) { return crectdeg(static_cast<T>(r), static_cast<T>(t)); }
@@ -197,17 +194,11 @@ std::complex<T> crectdeg(const R& r, const A& t) { return crectdeg(static_cast<T
 // Pair rounding: (floor(x + 0.5), floor(y + 0.5)) of z = x + iy.
 inline std::pair<std::int16_t, std::int16_t> roundxy(const complex_sgl& z)
 {
-    const float x = z.real(), y = z.imag();
-    std::int16_t ix, iy;
-    roundxy_sgl(x, y, ix, iy);
-    return {ix, iy};
+    return detail::outputs(roundxy_sgl, z.real(), z.imag());
 }
 inline std::pair<std::int32_t, std::int32_t> roundxy(const complex_dbl& z)
 {
-    const double x = z.real(), y = z.imag();
-    std::int32_t ix, iy;
-    roundxy_dbl(x, y, ix, iy);
-    return {ix, iy};
+    return detail::outputs(roundxy_dbl, z.real(), z.imag());
 }
 template <class A, class T = detail::precision<A>>
 auto roundxy(const A& z) { return roundxy(detail::widen<T>(z)); }

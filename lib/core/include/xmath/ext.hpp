@@ -46,7 +46,7 @@ inline T store(ext v, site where = site::current())
     static_assert(std::is_same_v<T, float> || std::is_same_v<T, double>);
     const T r = static_cast<T>(v);
     if (!std::isfinite(r)) XMATH_UNLIKELY
-        throw fault(fault_kind::overflow, where);
+        throw_fault(fault_kind::overflow, where);
     return r;
 }
 
@@ -57,7 +57,8 @@ inline double to_dbl(ext v, site where = site::current()) { return store<double>
 inline ext xdiv(ext a, ext b, site where = site::current())
 {
     if (b == 0) XMATH_UNLIKELY
-        throw fault(a == 0 || std::isnan(a) ? fault_kind::overflow : fault_kind::division_by_zero, where);
+        throw_fault(a == 0 || std::isnan(a) ? fault_kind::overflow : fault_kind::division_by_zero,
+                    where);
     return a / b;
 }
 
@@ -68,14 +69,14 @@ inline ext sgn(ext v) { return v > 0 ? 1.0L : v < 0 ? -1.0L : v; }
 inline ext xsqrt(ext v, site where = site::current())
 {
     if (v < 0) XMATH_UNLIKELY
-        throw fault(fault_kind::illegal_function_call, where);
+        throw_fault(fault_kind::illegal_function_call, where);
     return sqrtl(v);
 }
 
 inline ext xlog(ext v, site where = site::current())
 {
     if (!(v > 0)) XMATH_UNLIKELY
-        throw fault(fault_kind::illegal_function_call, where);
+        throw_fault(fault_kind::illegal_function_call, where);
     return logl(v);
 }
 
@@ -88,21 +89,21 @@ inline constexpr ext trig_limit = 2147483648.0L;
 inline ext xsin(ext v, site where = site::current())
 {
     if (fabsl(v) > trig_limit) XMATH_UNLIKELY
-        throw fault(fault_kind::illegal_function_call, where);
+        throw_fault(fault_kind::illegal_function_call, where);
     return sinl(v);
 }
 
 inline ext xcos(ext v, site where = site::current())
 {
     if (fabsl(v) > trig_limit) XMATH_UNLIKELY
-        throw fault(fault_kind::illegal_function_call, where);
+        throw_fault(fault_kind::illegal_function_call, where);
     return cosl(v);
 }
 
 inline ext xtan(ext v, site where = site::current())
 {
     if (fabsl(v) > trig_limit) XMATH_UNLIKELY
-        throw fault(fault_kind::illegal_function_call, where);
+        throw_fault(fault_kind::illegal_function_call, where);
     return tanl(v);
 }
 
@@ -112,7 +113,7 @@ inline ext xtan(ext v, site where = site::current())
 inline void xsincos(ext v, ext& s, ext& c, site where = site::current())
 {
     if (fabsl(v) > trig_limit) XMATH_UNLIKELY
-        throw fault(fault_kind::illegal_function_call, where);
+        throw_fault(fault_kind::illegal_function_call, where);
     sincosl(v, &s, &c);
 }
 
@@ -122,11 +123,11 @@ inline ext xpow(ext base, ext p, site where = site::current())
 {
     if (base == 0) {
         if (p < 0)
-            throw fault(fault_kind::illegal_function_call, where);
+            throw_fault(fault_kind::illegal_function_call, where);
         return p == 0 ? 1.0L : 0.0L;
     }
     if (base < 0 && p != truncl(p)) XMATH_UNLIKELY
-        throw fault(fault_kind::illegal_function_call, where);
+        throw_fault(fault_kind::illegal_function_call, where);
     return powl(base, p);
 }
 
@@ -170,7 +171,7 @@ inline I to_int(ext v, site where = site::current())
     static_assert(sizeof(I) < sizeof(std::int64_t));
     const std::int64_t r = nearest_int64(v);
     if (r < std::numeric_limits<I>::min() || r > std::numeric_limits<I>::max()) XMATH_UNLIKELY
-        throw fault(fault_kind::overflow, where);
+        throw_fault(fault_kind::overflow, where);
     return static_cast<I>(r);
 }
 

@@ -2,6 +2,7 @@
 // standard functions and failed services all end up here.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
@@ -94,5 +95,20 @@ private:
     site where_;
     const char* routine_ = "";
 };
+
+// Throws fault(kind, where), out of line: the checks of the core call it on
+// their rare failing branch, so their common path holds no trace of the
+// place, which reaches it as three plain values.
+[[noreturn, gnu::noinline, gnu::cold]] inline void throw_fault(fault_kind kind, const char* file,
+                                                              std::uint_least32_t line,
+                                                              const char* function)
+{
+    throw fault(kind, site(file, line, function));
+}
+
+[[noreturn]] inline void throw_fault(fault_kind kind, site where)
+{
+    throw_fault(kind, where.file_name(), where.line(), where.function_name());
+}
 
 }  // namespace xmath
