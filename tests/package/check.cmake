@@ -1,11 +1,13 @@
 # Installs the build tree into a fresh prefix and uses it as a user would.
 #   MODE=consumer: builds the consumer project (tests/package/consumer) with
 #     find_package, the example program with pkg-config and a plain compile,
-#     runs them, and loads the plugin through the host program. In a shared
-#     build, also checks that the libraries export only the public API.
+#     runs them (the version macros against the package version), and loads
+#     the plugin through the host program. In a shared build, also checks
+#     that the libraries export only the public API.
 #   MODE=headers: compiles each installed header on its own, and the calls
 #     of calls.cpp, in C++17 and C++20 with the warnings as errors.
-# Variables: BUILD_DIR, WORK_DIR, MODE, CXX, CXX_FLAGS (consumer only).
+# Variables: BUILD_DIR, WORK_DIR, MODE, CXX, CXX_FLAGS and VERSION (the
+# package version) for the consumer.
 cmake_minimum_required(VERSION 3.25)
 
 set(prefix ${WORK_DIR}/prefix)
@@ -69,6 +71,7 @@ run(${CMAKE_COMMAND} -S ${consumer} -B ${WORK_DIR}/build
     -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 expect_output("${example}" ${WORK_DIR}/build/app)
+expect_output("${VERSION}\n" ${WORK_DIR}/build/version)
 expect_output("0 1.5384778027279 1.2779225526273\n1 Illegal function call (kind 2) in cpow_dbl at lib/complex/cpow.hpp\n"
               ${WORK_DIR}/build/host ${WORK_DIR}/build/libplugin.so)
 
