@@ -7,7 +7,10 @@
 #include "sin_cos.hpp"
 #include "xmath/ext.hpp"
 
+// Internal linkage, as for a helper of one source file: each routine's body
+// is inlined into the routine.
 namespace xmath::impl {
+namespace {
 
 template <class T, class SinCos = fused_sin_cos<T>>
 void cexp(const T& x, const T& y, T& re, T& im)
@@ -18,4 +21,5 @@ void cexp(const T& x, const T& y, T& re, T& im)
     im = store<T>(sc.sin() * e);
 }
 
+}  // namespace
 }  // namespace xmath::impl

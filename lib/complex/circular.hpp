@@ -11,7 +11,10 @@
 #include "sin_cos.hpp"
 #include "xmath/ext.hpp"
 
+// Internal linkage, as for a helper of one source file: each routine's body
+// is inlined into the routine.
 namespace xmath::impl {
+namespace {
 
 template <class T, class SinCos = fused_sin_cos<T>>
 void csin(const T& x, const T& y, T& u, T& v)
@@ -44,4 +47,5 @@ void ctan(const T& x, const T& y, T& u, T& v)
     same_precision::cdiv(t, h, one, m, u, v);
 }
 
+}  // namespace
 }  // namespace xmath::impl

@@ -13,7 +13,10 @@
 #include "sin_cos.hpp"
 #include "xmath/ext.hpp"
 
+// Internal linkage, as for a helper of one source file: each routine's body
+// is inlined into the routine.
 namespace xmath::impl {
+namespace {
 
 template <class T>
 void cpow(const T& a, const T& b, const T& c, const T& d, T& re, T& im)
@@ -38,4 +41,5 @@ void cpowr(const T& a, const T& b, const T& p, T& re, T& im)
     im = store<T>(sc.sin() * r);
 }
 
+}  // namespace
 }  // namespace xmath::impl

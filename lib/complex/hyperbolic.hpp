@@ -12,7 +12,10 @@
 #include "sin_cos.hpp"
 #include "xmath/ext.hpp"
 
+// Internal linkage, as for a helper of one source file: each routine's body
+// is inlined into the routine.
 namespace xmath::impl {
+namespace {
 
 template <class T, class SinCos = fused_sin_cos<T>>
 void csinh(const T& x, const T& y, T& u, T& v)
@@ -45,4 +48,5 @@ void ctanh(const T& x, const T& y, T& u, T& v)
     same_precision::cdiv(h, t, one, m, u, v);
 }
 
+}  // namespace
 }  // namespace xmath::impl

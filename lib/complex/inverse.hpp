@@ -19,7 +19,10 @@
 #include "sin_cos.hpp"
 #include "xmath/ext.hpp"
 
+// Internal linkage, as for a helper of one source file: each routine's body
+// is inlined into the routine.
 namespace xmath::impl {
+namespace {
 
 // lr + i li = log((zr + i zi) + sqrt(qr + i qi)).
 template <class T, class SinCos>
@@ -116,4 +119,5 @@ void catanh(const T& x, const T& y, T& u, T& v)
     v = store<T>(li * 0.5L);
 }
 
+}  // namespace
 }  // namespace xmath::impl

@@ -12,7 +12,10 @@
 #include "sin_cos.hpp"
 #include "xmath/ext.hpp"
 
+// Internal linkage, as for a helper of one source file: each routine's body
+// is inlined into the routine.
 namespace xmath::impl {
+namespace {
 
 template <class T>
 void cpolar(const T& x, const T& y, T& r, T& t)
@@ -43,4 +46,5 @@ void crectdeg(const T& r, const T& t, T& x, T& y)
     y = store<T>(ext(r) * same_precision::sindeg(t));
 }
 
+}  // namespace
 }  // namespace xmath::impl

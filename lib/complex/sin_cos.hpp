@@ -17,18 +17,26 @@ template <class T>
 class fused_sin_cos {
 public:
     // For an input that no output of the routine can be.
-    explicit fused_sin_cos(const T& arg) : arg_(arg), fused_(true) { xsincos(arg, s_, c_); }
+    explicit fused_sin_cos(const T& arg) : fused_sin_cos(arg, true) {}
 
-    fused_sin_cos(const T& arg, const T& first_output) : arg_(arg), fused_(&arg != &first_output)
-    {
-        if (fused_)
-            xsincos(arg, s_, c_);
-    }
+    fused_sin_cos(const T& arg, const T& first_output) : fused_sin_cos(arg, &arg != &first_output) {}
 
     ext sin() const { return fused_ ? s_ : xsin(arg_); }
     ext cos() const { return fused_ ? c_ : xcos(arg_); }
 
 private:
+    // sincosl writes to locals, so the object itself never escapes and the
+    // compiler keeps it in registers.
+    fused_sin_cos(const T& arg, bool fused) : arg_(arg), fused_(fused)
+    {
+        if (fused) {
+            ext s, c;
+            xsincos(arg, s, c);
+            s_ = s;
+            c_ = c;
+        }
+    }
+
     const T& arg_;
     bool fused_;
     ext s_ = 0, c_ = 0;
