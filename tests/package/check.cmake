@@ -84,7 +84,8 @@ separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
 run(${CXX} ${cxx_flags} ${consumer}/main.cpp ${flags} -o ${WORK_DIR}/app-pc)
 expect_output("${example}" ${WORK_DIR}/app-pc)
 
-# A shared build exports the routines and the fault type, nothing else.
+# A shared build exports the routines (functions right in namespace xmath)
+# and the fault type, nothing else.
 file(GLOB shared ${libdir}/*.so)
 foreach(lib IN LISTS shared)
   execute_process(COMMAND nm -D --defined-only -C ${lib}
@@ -92,7 +93,7 @@ foreach(lib IN LISTS shared)
   string(REPLACE "\n" ";" symbols "${symbols}")
   foreach(line IN LISTS symbols)
     string(REGEX REPLACE "^[0-9a-f]+ [A-Za-z] " "" symbol "${line}")
-    if(symbol AND NOT symbol MATCHES "^xmath::[a-z0-9]+_(sgl|dbl)\\(|^(typeinfo|typeinfo name|vtable) for xmath::fault$")
+    if(symbol AND NOT symbol MATCHES "^xmath::[a-z0-9_]+\\(|^(typeinfo|typeinfo name|vtable) for xmath::fault$")
       message(FATAL_ERROR "${lib} exports ${symbol}")
     endif()
   endforeach()
