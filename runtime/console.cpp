@@ -178,7 +178,7 @@ void input_numbers(std::string_view prompt, std::initializer_list<input_target> 
         output().flush();
         std::string line;
         if (!std::getline(input(), line))
-            throw fault("Input past end of file");
+            throw fault(fault_kind::input_past_end);
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (!console_is_terminal())
@@ -200,7 +200,7 @@ void input_numbers(std::string_view prompt, std::initializer_list<input_target> 
         } else {
             const float v = std::strtof(s, nullptr);
             if (!std::isfinite(v))
-                throw fault(overflow);
+                throw fault(fault_kind::overflow);
             *t.sgl = v;
         }
     }

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "xmath/screen.hpp"
+#include "xmath/screen_image.hpp"
 
 namespace xmath::screen_parts {
 

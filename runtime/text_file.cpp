@@ -26,7 +26,7 @@ std::array<std::FILE*, last_channel + 1> files{};
 std::FILE*& channel_file(int channel)
 {
     if (channel < 1 || channel > last_channel)
-        throw fault("Bad file number");
+        throw fault(fault_kind::bad_file_number);
     return files[channel];
 }
 
@@ -40,7 +40,7 @@ std::int32_t read_number(std::FILE* f)
         c = std::getc(f);
     while (c == ' ' || c == '\t' || is_line_end(c));
     if (c == EOF)
-        throw fault("Input past end of file");
+        throw fault(fault_kind::input_past_end);
     if (c == ',')
         return 0;
 
@@ -60,7 +60,7 @@ std::int32_t read_number(std::FILE* f)
         if (in_digits && c >= '0' && c <= '9') {
             value = value * 10 + (c - '0');
             if (value > (negative ? 2147483648 : 2147483647))
-                throw fault(overflow);
+                throw fault(fault_kind::overflow);
         } else {
             in_digits = false;
         }
@@ -81,18 +81,18 @@ void open_input_file(const char* name, int channel)
 {
     std::FILE*& f = channel_file(channel);
     if (f)
-        throw fault("File already open");
+        throw fault(fault_kind::file_already_open);
     // Binary, so that a line end reads the same on every system.
     f = std::fopen(name, "rb");
     if (!f)
-        throw fault("File not found");
+        throw fault(fault_kind::file_not_found);
 }
 
 std::array<std::int32_t, 3> read_numbers(int channel)
 {
     std::FILE* f = channel_file(channel);
     if (!f)
-        throw fault("Bad file number");
+        throw fault(fault_kind::bad_file_number);
     std::array<std::int32_t, 3> numbers;
     for (auto& n : numbers)
         n = read_number(f);

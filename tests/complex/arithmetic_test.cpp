@@ -54,12 +54,7 @@ TEST(ComplexArithmetic, Modulus)
     // The squares exceed the double range; their extended sum does not.
     EXPECT_DOUBLE_EQ(cabs_dbl(1e200, 1e200), 1.4142135623730951e200);
     EXPECT_FLOAT_EQ(cabs_sgl(3e-30f, 4e-30f), 5e-30f);
-    try {
-        cabs_sgl(3e38f, 3e38f);
-        ADD_FAILURE() << "no fault";
-    } catch (const fault& f) {
-        EXPECT_STREQ(f.what(), overflow);
-    }
+    EXPECT_EQ(fault_of([] { cabs_sgl(3e38f, 3e38f); }), overflow);
 }
 
 TEST(ComplexArithmetic, Faults)

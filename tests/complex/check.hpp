@@ -5,13 +5,14 @@
 
 #include <cmath>
 #include <functional>
-#include <string>
 #include <type_traits>
 
 #include <gtest/gtest.h>
 
+#include "fault_check.hpp"
+#include "same_bits.hpp"
+#include "table.hpp"
 #include "xmath/complex.hpp"
-#include "xmath/fault.hpp"
 
 namespace xmath::test {
 
@@ -68,13 +69,12 @@ struct exact_case {
 // Each call gives exactly (re, im).
 inline void check_exact(std::initializer_list<exact_case> cases)
 {
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    for_each_case(cases, [](const exact_case& c) {
         double re = 0, im = 0;
         c.run(re, im);
-        EXPECT_EQ(re, c.re);
-        EXPECT_EQ(im, c.im);
-    }
+        EXPECT_TRUE(same_bits(re, c.re));
+        EXPECT_TRUE(same_bits(im, c.im));
+    });
 }
 
 // `actual` agrees with `expected` as far as `digits` significant digits
@@ -99,13 +99,12 @@ struct approx_case {
 
 inline void check_approx(std::initializer_list<approx_case> cases)
 {
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    for_each_case(cases, [](const approx_case& c) {
         double re = 0, im = 0;
         c.run(re, im);
         expect_digits(re, c.re, c.digits);
         expect_digits(im, c.im, c.digits);
-    }
+    });
 }
 
 // Outputs hold this before a call that faults; a part still holding it was
@@ -123,20 +122,12 @@ struct fault_case {
 // leaves the outputs as listed.
 inline void check_faults(std::initializer_list<fault_case> cases)
 {
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    for_each_case(cases, [](const fault_case& c) {
         double re = untouched, im = untouched;
-        try {
-            c.run(re, im);
-            ADD_FAILURE() << "no fault";
-        } catch (const fault& f) {
-            EXPECT_STREQ(f.what(), c.message);
-            EXPECT_NE(std::string(f.where().file_name()).find("/lib/"), std::string::npos)
-                << f.where().file_name();
-        }
-        EXPECT_EQ(re, c.re);
-        EXPECT_EQ(im, c.im);
-    }
+        EXPECT_TRUE(raises([&] { c.run(re, im); }, c.message, "lib/", routine_of(c.name)));
+        EXPECT_TRUE(same_bits(re, c.re));
+        EXPECT_TRUE(same_bits(im, c.im));
+    });
 }
 
 }  // namespace xmath::test

@@ -67,7 +67,8 @@ TEST(ComplexCircular, AxisValues)
     });
     check_exact({
         {"csin_sgl (0, 0)", bind(csin_sgl, 0, 0), 0, 0},
-        {"ccos_dbl (0, 0)", bind(ccos_dbl, 0, 0), 1, 0},
+        // The imaginary part is sin 0 (e - 1/e) times -0.5: -0.
+        {"ccos_dbl (0, 0)", bind(ccos_dbl, 0, 0), 1, -0.0},
         {"ctanh_dbl (0, 0)", bind(ctanh_dbl, 0, 0), 0, 0},
     });
 }

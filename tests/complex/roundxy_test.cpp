@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "fault_check.hpp"
 #include "xmath/complex.hpp"
 
 namespace xmath {
 namespace {
+
+using test::fault_of;
 
 TEST(RoundXY, HalvesGoUpward)
 {
@@ -51,12 +54,7 @@ TEST(RoundXY, OutOfRangeOverflowsAfterTheFirstWrite)
     EXPECT_EQ(ix, 7);
     EXPECT_EQ(iy, 7);
 
-    try {
-        roundxy_sgl(1.5f, -32769, ix, iy);
-        ADD_FAILURE() << "no fault";
-    } catch (const fault& f) {
-        EXPECT_STREQ(f.what(), overflow);
-    }
+    EXPECT_EQ(fault_of([&] { roundxy_sgl(1.5f, -32769, ix, iy); }), overflow);
     EXPECT_EQ(ix, 2);
     EXPECT_EQ(iy, 7);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fault_check.hpp"
 #include "xmath/console.hpp"
 #include "xmath/fault.hpp"
 
@@ -11,6 +12,7 @@ namespace {
 
 using namespace std::string_literals;
 using xmath::ending;
+using xmath::test::fault_of;
 
 class Console : public testing::Test {
 protected:
@@ -135,12 +137,8 @@ TEST_F(Console, InputPastEndOfFile)
     double x = 0, y = 0;
     for (const std::string text : {"", "1,x\n"}) {
         feed(text);
-        try {
-            xmath::input_numbers("x, y", {x, y});
-            ADD_FAILURE() << "no fault for " << text;
-        } catch (const xmath::fault& f) {
-            EXPECT_STREQ(f.what(), "Input past end of file");
-        }
+        EXPECT_EQ(fault_of([&] { xmath::input_numbers("x, y", {x, y}); }), "Input past end of file")
+            << "for " << text;
     }
     // An unterminated last line is still a line.
     feed("3,4");

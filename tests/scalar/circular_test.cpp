@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "same_bits.hpp"
+#include "table.hpp"
 #include "xmath/scalar.hpp"
 
 namespace {
 
 using namespace xmath;
+using namespace xmath::test;
 
 constexpr float pi_sgl = std::numbers::pi_v<float>;            // pi rounded to single
 constexpr float half_pi_sgl = std::numbers::pi_v<float> / 2;   // exact halving
@@ -16,14 +18,14 @@ constexpr double half_pi_dbl = std::numbers::pi / 2;
 
 template <class T>
 struct binary_case {
-    const char* what;
+    const char* name;
     T (*f)(const T&, const T&);
     T y, x, want;
 };
 
 template <class T>
 struct unary_case {
-    const char* what;
+    const char* name;
     T (*f)(const T&);
     T x, want;
 };
@@ -31,19 +33,13 @@ struct unary_case {
 template <class T, std::size_t N>
 void check_all(const binary_case<T> (&cases)[N])
 {
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_TRUE(same_bits(c.f(c.y, c.x), c.want));
-    }
+    for_each_case(cases, [](const auto& c) { EXPECT_TRUE(same_bits(c.f(c.y, c.x), c.want)); });
 }
 
 template <class T, std::size_t N>
 void check_all(const unary_case<T> (&cases)[N])
 {
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_TRUE(same_bits(c.f(c.x), c.want));
-    }
+    for_each_case(cases, [](const auto& c) { EXPECT_TRUE(same_bits(c.f(c.x), c.want)); });
 }
 
 TEST(Atan2, AxesAndDiagonalsSingle)

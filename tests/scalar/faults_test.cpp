@@ -1,17 +1,18 @@
 #include <functional>
-#include <string>
 
 #include <gtest/gtest.h>
 
-#include "xmath/fault.hpp"
+#include "fault_check.hpp"
+#include "table.hpp"
 #include "xmath/scalar.hpp"
 
 namespace {
 
 using namespace xmath;
+using namespace xmath::test;
 
 struct fault_case {
-    const char* what;
+    const char* name;
     std::function<void()> call;
     const char* message;
 };
@@ -56,21 +57,14 @@ const fault_case fault_cases[] = {
     {"rem_dbl(-0, 0)", [] { (void)rem_dbl(-0.0, 0.0); }, overflow},
 };
 
-// Each fault carries its message and the place in the library that raised
-// it: the failure report tells library faults from program faults by it.
+// Each fault carries its message, its kind, the routine called and the
+// place in the library that raised it: the failure report tells library
+// faults from program faults by that place.
 TEST(Faults, MessageAndPlace)
 {
-    for (const auto& c : fault_cases) {
-        SCOPED_TRACE(c.what);
-        try {
-            c.call();
-            ADD_FAILURE() << "no fault";
-        } catch (const fault& f) {
-            EXPECT_STREQ(f.what(), c.message);
-            EXPECT_NE(std::string(f.where().file_name()).find("lib/scalar/"), std::string::npos)
-                << f.where().file_name();
-        }
-    }
+    for_each_case(fault_cases, [](const fault_case& c) {
+        EXPECT_TRUE(raises(c.call, c.message, "lib/scalar/", routine_of(c.name)));
+    });
 }
 
 TEST(Faults, JustInsideTheLimits)

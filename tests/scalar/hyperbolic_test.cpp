@@ -8,6 +8,7 @@
 namespace {
 
 using namespace xmath;
+using namespace xmath::test;
 
 TEST(Hyperbolic, AtZeroAndOne)
 {

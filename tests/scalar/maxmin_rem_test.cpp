@@ -6,6 +6,7 @@
 namespace {
 
 using namespace xmath;
+using namespace xmath::test;
 
 template <class T>
 struct pair_case {

@@ -5,15 +5,17 @@
 #include <sstream>
 #include <string>
 
+#include "fault_check.hpp"
 #include "screen_parts.hpp"
-#include "test_util.hpp"
+#include "temp_dir.hpp"
 #include "xmath/console.hpp"
 #include "xmath/program.hpp"
 #include "xmath/screen.hpp"
 
 namespace {
 
-using screen_test::fault_of;
+using xmath::test::fault_of;
+using xmath::test::temp_dir;
 using xmath::screen_width;
 
 // Each test gets a fresh screen in memory and leaves no screen up.
@@ -86,7 +88,7 @@ TEST_F(MemoryScreen, ScriptedKeysAreCountedAndConsumed)
     EXPECT_EQ(xmath::poll_count(), 6u);
 
     // After the picture every poll finds a key, and no file is written.
-    screen_test::in_temp_dir dir;
+    temp_dir dir;
     xmath::picture_complete("picture");
     EXPECT_EQ(xmath::poll_key(), "k");
     EXPECT_EQ(xmath::poll_key(), "k");
@@ -161,7 +163,7 @@ TEST_F(MemoryScreen, FailureReportIsDrawn)
 // Without a display the picture goes to a PNG file and the program ends.
 TEST(NoDisplay, PictureIsWrittenToAFile)
 {
-    screen_test::in_temp_dir dir;
+    temp_dir dir;
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     std::ostringstream out;
     xmath::redirect_console(nullptr, &out);
@@ -183,7 +185,7 @@ TEST(NoDisplay, PictureIsWrittenToAFile)
 // A picture that cannot be saved is a failure, not a success.
 TEST(NoDisplay, UnwritablePictureIsAFault)
 {
-    screen_test::in_temp_dir dir;
+    temp_dir dir;
     std::filesystem::create_directory("gone");
     std::filesystem::current_path("gone");
     std::filesystem::remove(dir.path() / "gone");

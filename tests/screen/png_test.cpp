@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "screen_parts.hpp"
-#include "test_util.hpp"
+#include "temp_dir.hpp"
 
 namespace {
 
 TEST(Png, ReadsBackAsTheRegistersColours)
 {
-    screen_test::in_temp_dir dir;
+    xmath::test::temp_dir dir;
     xmath::screen_image image;
     for (int i = 0; i < 256; ++i)
         image.palette[i] = {std::uint8_t(i % 64), std::uint8_t(63 - i % 64), std::uint8_t(i / 4)};

@@ -1,26 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <random>
+#include <string>
 #include <vector>
 
-#include "test_util.hpp"
+#include "fault_check.hpp"
+#include "table.hpp"
+#include "temp_dir.hpp"
 #include "xmath/screen.hpp"
 
 namespace {
 
-using screen_test::fault_of;
+using namespace xmath::test;
 
 constexpr const char* past_end = "Input past end of file";
 
-void write_file(const char* name, const std::string& text)
-{
-    std::ofstream(name, std::ios::binary) << text;
-}
-
 struct read_case {
-    const char* what;
+    const char* name;
     std::string text;
     std::vector<std::int32_t> numbers;   // a multiple of three, read first
     const char* then;                    // the fault of the next read
@@ -52,10 +49,9 @@ const read_case read_cases[] = {
 
 TEST(TextFile, ReadsNumbersAsTheFormatSays)
 {
-    screen_test::in_temp_dir dir;
-    for (const auto& c : read_cases) {
-        SCOPED_TRACE(c.what);
-        write_file("numbers.txt", c.text);
+    temp_dir dir;
+    for_each_case(read_cases, [&](const read_case& c) {
+        dir.write("numbers.txt", c.text);
         xmath::open_input_file("numbers.txt", 1);
         std::vector<std::int32_t> got;
         while (got.size() < c.numbers.size()) {
@@ -65,19 +61,19 @@ TEST(TextFile, ReadsNumbersAsTheFormatSays)
         EXPECT_EQ(got, c.numbers);
         EXPECT_EQ(fault_of([] { xmath::read_numbers(1); }), c.then);
         xmath::close_file(1);
-    }
+    });
 }
 
 // Any bytes at all: the reading ends in a fault, never a crash or a hang.
 TEST(TextFile, AnyBytesEndInAFault)
 {
-    screen_test::in_temp_dir dir;
+    temp_dir dir;
     std::mt19937 random(12345);
     for (int trial = 0; trial < 20; ++trial) {
         std::string bytes(4096, '\0');
         for (auto& b : bytes)
             b = char(random());
-        write_file("garbage", bytes);
+        dir.write("garbage", bytes);
         xmath::open_input_file("garbage", 1);
         std::string end = "no fault";
         for (int reads = 0; reads <= 4096 && end == "no fault"; ++reads)
@@ -89,15 +85,15 @@ TEST(TextFile, AnyBytesEndInAFault)
 
 TEST(TextFile, ChannelsAndMissingFiles)
 {
-    screen_test::in_temp_dir dir;
+    temp_dir dir;
     EXPECT_EQ(fault_of([] { xmath::open_input_file("pastel.map", 1); }), "File not found");
     EXPECT_EQ(fault_of([] { xmath::read_numbers(1); }), "Bad file number");
     EXPECT_EQ(fault_of([] { xmath::close_file(1); }), "no fault");
     EXPECT_EQ(fault_of([] { xmath::close_file(99); }), "no fault");
 
     // Two channels read one file each; a closed channel opens again.
-    write_file("a", "1,2,3,4,5,6");
-    write_file("b", "7 8 9");
+    dir.write("a", "1,2,3,4,5,6");
+    dir.write("b", "7 8 9");
     xmath::open_input_file("a", 1);
     xmath::open_input_file("b", 2);
     EXPECT_EQ(fault_of([] { xmath::open_input_file("b", 1); }), "File already open");

@@ -8,12 +8,14 @@
 #include "orbitfill.hpp"
 #include "rootbasin.hpp"
 #include "scan.hpp"
+#include "table.hpp"
 #include "xmath/ext.hpp"
 
 namespace {
 
 using namespace xmath::viewers;
 using xmath::ext;
+using xmath::test::for_each_case;
 
 TEST(window, rounded_steps_set_the_last_column_and_row)
 {
@@ -25,7 +27,7 @@ TEST(window, rounded_steps_set_the_last_column_and_row)
 }
 
 struct point_case {
-    const char* what;
+    const char* name;
     float x, y;
     int pass;    // 0: none within 256 passes
     int colour;
@@ -40,11 +42,10 @@ TEST(orbitfill, pass_of_escape_and_colour)
         {"escape in pass 256", -0x1.608312p+0f, 0x1.d7dcp-5f, 256, 1},
         {"no escape", -0x1.7d4fep+0f, 0x1.758e2p-5f, 0, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+    for_each_case(cases, [](const point_case& c) {
         EXPECT_EQ(orbitfill_escape(c.x, c.y), c.pass);
         EXPECT_EQ(orbitfill_colour(c.x, c.y), c.colour);
-    }
+    });
 }
 
 TEST(rootbasin, pass_of_convergence_and_colour)
@@ -58,11 +59,10 @@ TEST(rootbasin, pass_of_convergence_and_colour)
         {"converges in pass 256", 0x1.49c172p-36f, 0.0f, 256, 1},
         {"no convergence", 0x1.c25c26p-43f, 0.0f, 0, 1},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+    for_each_case(cases, [](const point_case& c) {
         EXPECT_EQ(rootbasin_steps(c.x, c.y, rootbasin_tolerance()), c.pass);
         EXPECT_EQ(rootbasin_colour(c.x, c.y), c.colour);
-    }
+    });
 }
 
 TEST(rootbasin, step_of_exactly_tol_is_taken)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "palette.hpp"
+#include "table.hpp"
 #include "temp_dir.hpp"
 #include "xmath/console.hpp"
 #include "xmath/fault.hpp"
@@ -17,6 +18,8 @@
 namespace {
 
 using palette = std::array<std::array<std::uint8_t, 3>, 256>;
+using xmath::test::for_each_case;
+using xmath::test::temp_dir;
 using xmath::viewers::load_palette;
 
 struct load_result {
@@ -86,7 +89,7 @@ TEST(load_palette, layouts_and_line_ends_give_one_palette)
             expected[i][c] = std::uint8_t(intensity(3 * i + c));
 
     const struct {
-        const char* what;
+        const char* name;
         std::string file;
     } layouts[] = {
         {"three to a line", palette_file(3, "\n")},
@@ -102,13 +105,12 @@ TEST(load_palette, layouts_and_line_ends_give_one_palette)
          }()},
         {"numbers beyond the 768th", palette_file(3, "\n") + "254,255,-4\n999\n"},
     };
-    for (const auto& l : layouts) {
-        SCOPED_TRACE(l.what);
+    for_each_case(layouts, [&](const auto& l) {
         const auto r = load(l.file.c_str());
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.message, "");
         EXPECT_EQ(r.after, expected);
-    }
+    });
 }
 
 TEST(load_palette, tabs_join_digits)
@@ -126,7 +128,7 @@ TEST(load_palette, failures_end_the_program_with_the_registers_below_set)
     // Register 4 is where a file of 768 numbers goes wrong, unless the
     // failure is at the start or the end.
     const struct {
-        const char* what;
+        const char* name;
         std::optional<std::string> file;
         const char* message;
         int registers_set;
@@ -145,8 +147,7 @@ TEST(load_palette, failures_end_the_program_with_the_registers_below_set)
         {"767 numbers", palette_file(3, "\n", 767), "Input past end of file", 255},
         {"empty file", "", "Input past end of file", 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+    for_each_case(cases, [](const auto& c) {
         const auto r = load(c.file ? c.file->c_str() : nullptr);
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.message, c.message);
@@ -159,7 +160,7 @@ TEST(load_palette, failures_end_the_program_with_the_registers_below_set)
             else
                 EXPECT_EQ(r.after[i], r.before[i]) << "register " << i;
         }
-    }
+    });
 }
 
 TEST(load_palette, negative_number_rounding_to_zero_is_accepted)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <numeric>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "palette.hpp"
 #include "rootbasin.hpp"
 #include "scan.hpp"
+#include "table.hpp"
 #include "temp_dir.hpp"
 #include "xmath/program.hpp"
 #include "xmath/screen.hpp"
@@ -18,6 +20,7 @@
 namespace {
 
 using namespace xmath::viewers;
+using xmath::test::for_each_case;
 using pixels = decltype(xmath::screen_image::pixels);
 constexpr std::uint64_t n_pixels = xmath::screen_width * xmath::screen_height;
 
@@ -63,8 +66,8 @@ const viewer viewers[] = {
 // Runs body with a key at the listed polls; returns the exit status.
 int run(const viewer& v, void (*body)(), std::vector<std::uint64_t> key_polls = {})
 {
-    temp_dir dir;
-    dir.add_pastel_map();
+    xmath::test::temp_dir dir;
+    std::filesystem::copy_file(XMATH_PASTEL_MAP, dir.path() / "pastel.map");
     xmath::use_memory_screen(std::move(key_polls));
     return xmath::run_program(v.name, "cplxlib", body);
 }
@@ -77,8 +80,7 @@ pixels complete_picture(const viewer& v)
 
 TEST(viewers, complete_picture)
 {
-    for (const auto& v : viewers) {
-        SCOPED_TRACE(v.name);
+    for_each_case(viewers, [](const viewer& v) {
         const pixels picture = complete_picture(v);
         EXPECT_EQ(fingerprint(picture), v.fingerprint);
         // Pixel (0, 0) samples -2 - 1.25i, outside the circle at once.
@@ -96,7 +98,7 @@ TEST(viewers, complete_picture)
         } else {
             EXPECT_EQ(changed, 0u) << "the picture was drawn over";
         }
-    }
+    });
 }
 
 TEST(viewers, key_while_drawing_ends_at_once)

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace xmath {
+#include "xmath/screen_image.hpp"
 
-inline constexpr int screen_width = 320;
-inline constexpr int screen_height = 200;
+namespace xmath {
 
 // Mode 13: 320 x 200 pixels of 256 palette registers, all pixels 0. A window
 // where a display can be opened, else a screen in memory. clear_screen
@@ -38,16 +37,6 @@ void picture_complete(const char* program);
 void open_input_file(const char* name, int channel);
 std::array<std::int32_t, 3> read_numbers(int channel);
 void close_file(int channel);
-
-// The screen's contents: palette indices row by row, and each register's
-// 6-bit red, green and blue.
-struct screen_image {
-    std::array<std::uint8_t, screen_width * screen_height> pixels{};
-    std::array<std::array<std::uint8_t, 3>, 256> palette{};
-};
-
-// 8-bit intensity shown for a 6-bit one (the window and the PNG agree).
-constexpr std::uint8_t intensity8(std::uint8_t v6) { return std::uint8_t(v6 << 2 | v6 >> 4); }
 
 // For tests and benchmarks: the next set_graphics_mode opens a screen in
 // memory even where a display exists. Its keyboard gives a key at each

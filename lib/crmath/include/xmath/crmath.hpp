@@ -12,6 +12,8 @@
 #include <cfloat>
 #include <cstdint>
 
+#include "xmath/export.hpp"
+
 namespace xmath::crmath {
 
 // An 80-bit extended value: the 64-bit significand with its explicit
@@ -21,25 +23,25 @@ struct bits80 {
     std::uint16_t sign_exponent;
 };
 
-bits80 sin(bits80 x);
-bits80 cos(bits80 x);
-bits80 tan(bits80 x);
-bits80 atan(bits80 x);
-bits80 exp(bits80 x);
-bits80 log(bits80 x);
-bits80 pow(bits80 x, bits80 y);
-void sincos(bits80 x, bits80* s, bits80* c);
+XMATH_API bits80 sin(bits80 x);
+XMATH_API bits80 cos(bits80 x);
+XMATH_API bits80 tan(bits80 x);
+XMATH_API bits80 atan(bits80 x);
+XMATH_API bits80 exp(bits80 x);
+XMATH_API bits80 log(bits80 x);
+XMATH_API bits80 pow(bits80 x, bits80 y);
+XMATH_API void sincos(bits80 x, bits80* s, bits80* c);
 
 #if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
 #define XMATH_CRMATH_LONG_DOUBLE 1
-long double sin(long double x);
-long double cos(long double x);
-long double tan(long double x);
-long double atan(long double x);
-long double exp(long double x);
-long double log(long double x);
-long double pow(long double x, long double y);
-void sincos(long double x, long double* s, long double* c);
+XMATH_API long double sin(long double x);
+XMATH_API long double cos(long double x);
+XMATH_API long double tan(long double x);
+XMATH_API long double atan(long double x);
+XMATH_API long double exp(long double x);
+XMATH_API long double log(long double x);
+XMATH_API long double pow(long double x, long double y);
+XMATH_API void sincos(long double x, long double* s, long double* c);
 #endif
 
 }  // namespace xmath::crmath

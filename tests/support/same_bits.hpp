@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace xmath::test {
+
 template <class T>
 testing::AssertionResult same_bits(T got, T want)
 {
@@ -30,3 +32,5 @@ inline std::string seven_digits(float v)
     std::snprintf(text, sizeof text, "%.7g", double(v));
     return text;
 }
+
+}  // namespace xmath::test

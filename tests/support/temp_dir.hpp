@@ -1,8 +1,11 @@
-// A fresh current directory for one test, removed afterwards.
+// A fresh current directory for one test, removed with its contents
+// afterwards.
 #pragma once
 
 #include <filesystem>
 #include <string_view>
+
+namespace xmath::test {
 
 class temp_dir {
 public:
@@ -11,12 +14,13 @@ public:
     temp_dir(const temp_dir&) = delete;
     temp_dir& operator=(const temp_dir&) = delete;
 
+    const std::filesystem::path& path() const { return path_; }
     // Writes name in the directory with exactly these bytes.
     void write(const char* name, std::string_view bytes) const;
-    // Copies the viewers' own palette file in.
-    void add_pastel_map() const;
 
 private:
     std::filesystem::path old_;
     std::filesystem::path path_;
 };
+
+}  // namespace xmath::test

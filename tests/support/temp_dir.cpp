@@ -5,11 +5,13 @@
 #include <stdexcept>
 #include <string>
 
+namespace xmath::test {
+
 namespace fs = std::filesystem;
 
 temp_dir::temp_dir() : old_(fs::current_path())
 {
-    std::string pattern = (fs::temp_directory_path() / "viewers-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / "xmath-test-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
@@ -27,4 +29,4 @@ void temp_dir::write(const char* name, std::string_view bytes) const
     std::ofstream(path_ / name, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
 }
 
-void temp_dir::add_pastel_map() const { fs::copy_file(XMATH_PASTEL_MAP, path_ / "pastel.map"); }
+}  // namespace xmath::test
