@@ -38,8 +38,8 @@
 //    normalised rho: the correction rho^2 h to a relative 2^-59.8 (rho^2 from
 //    the top 64 bits of rho, h from the fixed-point brackets), so within
 //    2^-59 d + 2 units, d the correction; cot r = 1 / tan r by the division;
-//    cos r = 1 - v within 2^31 units of 2^-128, or for rho < 2^-33, where
-//    v < 2^-67, the interval [1 - 2^-67, 1].
+//    cos r = 1 - v within 2^31 units of 2^-128, or for rho < 2^-34, where
+//    v < 2^-69, 1 - 2^-69 within 2^-68.
 //  The rounding test fails in about one call in 2^20 (where the result lies
 //  near a rounding boundary).
 //
@@ -305,11 +305,11 @@ XMATH_INLINE fast_value small_sin(const fast_arg& a, const powers& s)
     return fixed_value(a.neg, a.er, a.rn - d, a.rn_err + u64(d >> 59) + 2);
 }
 
-// cos rho: 1 - v, or for rho < 2^-33 1 - 2^-68 within 2^-68.
+// cos rho: 1 - v, or for rho < 2^-34 (v < 2^-69) 1 - 2^-69 within 2^-68.
 XMATH_INLINE fast_value small_cos(const fast_arg& a, const powers& s)
 {
-    if (a.er <= -34)
-        return fixed_value(false, -1, -(one128 << 60), u64(1) << 60);
+    if (a.er <= -35)
+        return fixed_value(false, -1, -(one128 << 59), u64(1) << 60);
     return fixed_value(false, -1, -(one_minus_cos(s) >> 16), u64(1) << 31);
 }
 
