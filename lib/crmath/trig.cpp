@@ -195,14 +195,13 @@ XMATH_INLINE void reduce_fast(u64 m, int e, fast_arg& a)
         const u128 t1 = u128(k) * pi_512_192[1] + u64(t0 >> 64);
         const u128 kp12 = t1 + (u128(k * pi_512_192[2]) << 64);
         const u64 r0 = -u64(t0);
-        u128 r12 = x12 - kp12 - (r0 != 0);
+        const u128 r12 = x12 - kp12 - (r0 != 0);
+        // |r|: the 192-bit r12:r0 negated when negative, without a branch.
         a.neg = r12 >> 127;
-        u64 lo = r0;
-        if (a.neg) {
-            lo = -r0;
-            r12 = ~r12 + (r0 == 0);
-        }
-        a.r = r12 << 8 | lo >> 56;   // |r| 2^136, within 0.7 + 1 units
+        const u64 m0 = -u64(a.neg);
+        const u64 lo = (r0 ^ m0) - m0;
+        const u128 hi = (r12 ^ join(m0, m0)) + (a.neg & (r0 == 0));
+        a.r = hi << 8 | lo >> 56;   // |r| 2^136, within 0.7 + 1 units
         a.r_err = 2;
         a.q = unsigned(k >> 8) & 3;
         a.i = unsigned(k) & 255;
@@ -285,13 +284,13 @@ XMATH_INLINE fast_value fixed_value(bool neg, int e, u128 mag, u64 err)
 
 // sin b (cos_b false) or cos b, b = i pi/512 +- rho, i != 0, from
 // u = sin rho 2^136 and v = (1 - cos rho) 2^144.
-XMATH_INLINE fast_value table_sincos(const sc_entry& t, bool cos_b, bool neg_r, u128 u, u128 v)
+XMATH_INLINE fast_value table_sincos(const u64* t, bool cos_b, bool neg_r, u128 u, u128 v)
 {
-    const u128 s = join(t.s1, t.s0), c = join(t.c1, t.c0);
-    const u128 a = cos_b ? c : s, b = cos_b ? s : c;
+    const int ia = 2 * cos_b, ib = 2 - ia;   // A = S or C, B the other
+    const u128 a = join(t[ia], t[ia + 1]), b = join(t[ib], t[ib + 1]);
     const u128 av = mul128hi(a, v) >> 16, bu = mul128hi(b, u) >> 8;
-    const u128 r = (neg_r != cos_b) ? a - av - bu : a - av + bu;
-    return fixed_value(false, -1, r, u64(1) << 41);
+    const u128 m = -u128(neg_r != cos_b);   // all ones: less B u
+    return fixed_value(false, -1, a - av + ((bu ^ m) - m), u64(1) << 41);
 }
 
 // sin(+-rho) relative to rho = rn 2^(er - 127): rn (1 - rho^2 h), where
@@ -372,16 +371,15 @@ XMATH_INLINE fast_value tan_value(const fast_arg& a, bool neg_x)
     // tan(i pi/512 + r) = (T + t)/(1 - T t) with t = tan r, or for i > 128
     // 1 / tan((256 - i) pi/512 - r): the same form, inverted. q odd: -1/tan.
     const bool swap = a.i > 128;
-    const u64* tt = tan_table[swap ? 256 - a.i : a.i];
-    const u128 tv = join(tt[0], tt[1]);   // T 2^127
-    const bool neg_t = a.neg != swap;
-    const u128 t = tan_rho(s);             // t 2^136
+    const unsigned j = swap ? 256 - a.i : a.i;
+    const u128 tv = join(tan_table[j][0], tan_table[j][1]);   // T 2^127
+    const u128 mt = -u128(a.neg != swap);                      // all ones: r' < 0
+    const u128 t = tan_rho(s);                                 // t 2^136
     const u128 t127 = t >> 9, prod = mul128hi(tv, t) >> 8;
-    const u128 n = neg_t ? tv - t127 : tv + t127;
-    const u128 d = neg_t ? (one128 << 127) + prod : (one128 << 127) - prod;
-    const int c = clz128(n);
-    return swap != odd ? quotient(odd != neg_x, d, -127, n, -127, 85 - c)
-                       : quotient(odd != neg_x, n, -127, d, -127, 85 - c);
+    const u128 n = tv + ((t127 ^ mt) - mt);
+    const u128 d = (one128 << 127) - ((prod ^ mt) - mt);
+    const u128 ms = -u128(swap != odd), x = (n ^ d) & ms;     // all ones: d/n
+    return quotient(odd != neg_x, n ^ x, -127, d ^ x, -127, 85 - clz128(n));
 }
 
 // ---- Rounding of the fast values ----
@@ -395,11 +393,12 @@ XMATH_INLINE bool round_fixed(bool neg, int e, u128 mag, u64 err, bits80& out)
     mag <<= z;
     err <<= z;
     e -= z;
-    u64 kept = u64(mag >> 64);
     const u64 rest = u64(mag);
     const bool up = rest >= top_bit;
-    const u64 dist = up ? rest - top_bit : top_bit - rest;   // from the midpoint
-    if (up && ++kept == 0) {
+    const u64 off = rest - top_bit, sg = -u64(!up);
+    const u64 dist = (off ^ sg) - sg;   // |rest - 2^63|, from the midpoint
+    u64 kept = u64(mag >> 64) + up;
+    if (kept == 0) {   // carried out of the top: the next binade
         kept = top_bit;
         ++e;
     }

@@ -78,10 +78,7 @@ inline constexpr u64 two_over_pi[268] = {
 };
 
 // sin and cos of i pi/512 times 2^128, rounded: {sin hi, sin lo, cos hi, cos lo}.
-struct sc_entry {
-    u64 s1, s0, c1, c0;
-};
-alignas(64) inline constexpr sc_entry sincos_table[256] = {
+alignas(64) inline constexpr u64 sincos_table[256][4] = {
     {0x0000000000000000, 0x0000000000000000, 0x0000000000000000, 0x0000000000000000},
     {0x01921f0fe6700711, 0xab967fe6b7a9b037, 0xfffec42c7454926b, 0x38e310779edfec68},
     {0x03243a3f9bd8f08c, 0xc3c75f41b6ce7aa8, 0xfffb10b4dc96dabb, 0xb47903f7a19f8ee2},

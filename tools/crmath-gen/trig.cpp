@@ -156,8 +156,7 @@ int generate()
     // Fast phase: sin and cos of i pi/512, i < 256, rounded to 128 bits
     // after the point (cos 0 = 1 does not fit and is never read).
     std::printf("// sin and cos of i pi/512 times 2^128, rounded: {sin hi, sin lo, cos hi, cos lo}.\n");
-    std::printf("struct sc_entry {\n    u64 s1, s0, c1, c0;\n};\n");
-    std::printf("alignas(64) inline constexpr sc_entry sincos_table[256] = {\n");
+    std::printf("alignas(64) inline constexpr u64 sincos_table[256][4] = {\n");
     for (int i = 0; i < 256; ++i) {
         mpfr_mul_ui(v, pi, i, MPFR_RNDN);
         mpfr_div_ui(v, v, 512, MPFR_RNDN);
