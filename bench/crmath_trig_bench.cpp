@@ -1,8 +1,9 @@
 // crmath's sin, cos, tan and sincos beside the C library's long double and
 // double functions, on the same arguments in one run (the double functions
-// get the arguments rounded to double). Argument sets: small (|x| < 1,
-// exponents uniform from 2^-32), moderate (uniform in |x| < 2^10) and huge
-// (exponents uniform from 2^64 to 2^16383).
+// get the arguments rounded to double). Argument sets, by the benchmark's
+// argument: 0 small (|x| < 1, exponents uniform from 2^-32), 1 moderate
+// (uniform in |x| < 2^10), 2 huge (exponents uniform from 2^64 to 2^1023)
+// and 3 giant (from 2^1024 to 2^16383, beyond double: long double only).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,11 +28,11 @@ long double from_bits(std::uint64_t m, int biased, bool neg)
     return x;
 }
 
-enum set { small, moderate, huge };
+enum set { small, moderate, huge, giant };
 
 const std::vector<long double>& args(set s)
 {
-    static std::vector<long double> sets[3];
+    static std::vector<long double> sets[4];
     std::vector<long double>& v = sets[s];
     if (v.empty()) {
         std::mt19937_64 g(1234 + s);
@@ -43,8 +44,10 @@ const std::vector<long double>& args(set s)
                 v.push_back(from_bits(m, 16383 - 32 + int(g() % 32), neg));
             else if (s == moderate)
                 v.push_back(std::ldexp((long double)u, -53) * (neg ? -1 : 1));
+            else if (s == huge)
+                v.push_back(from_bits(m, 16383 + 64 + int(g() % (1023 - 64 + 1)), neg));
             else
-                v.push_back(from_bits(m, 16383 + 64 + int(g() % (16383 - 64)), neg));
+                v.push_back(from_bits(m, 16383 + 1024 + int(g() % (16383 - 1024 + 1)), neg));
         }
     }
     return v;
@@ -52,7 +55,7 @@ const std::vector<long double>& args(set s)
 
 const std::vector<double>& args_double(set s)
 {
-    static std::vector<double> sets[3];
+    static std::vector<double> sets[4];
     std::vector<double>& v = sets[s];
     if (v.empty())
         for (long double x : args(s))
@@ -97,20 +100,22 @@ struct pair_d {
 
 // On a busy machine the least of the repetitions is the steadiest figure:
 // --benchmark_repetitions=5 reports it as "min".
-#define SETS                                                                          \
-    ->Arg(small)->Arg(moderate)->Arg(huge)->ComputeStatistics("min", [](const std::vector<double>& v) { \
-        return *std::min_element(v.begin(), v.end());                                 \
+#define MIN_STAT                                                  \
+    ComputeStatistics("min", [](const std::vector<double>& v) { \
+        return *std::min_element(v.begin(), v.end());             \
     })
+#define SETS ->Arg(small)->Arg(moderate)->Arg(huge)->Arg(giant)->MIN_STAT
+#define SETS_DOUBLE ->Arg(small)->Arg(moderate)->Arg(huge)->MIN_STAT
 
 BENCHMARK_CAPTURE(ours, sin, [](long double x) { return xmath::crmath::sin(x); }) SETS;
 BENCHMARK_CAPTURE(libm_long_double, sinl, [](long double x) { return sinl(x); }) SETS;
-BENCHMARK_CAPTURE(libm_double, sin, [](double x) { return std::sin(x); }) SETS;
+BENCHMARK_CAPTURE(libm_double, sin, [](double x) { return std::sin(x); }) SETS_DOUBLE;
 BENCHMARK_CAPTURE(ours, cos, [](long double x) { return xmath::crmath::cos(x); }) SETS;
 BENCHMARK_CAPTURE(libm_long_double, cosl, [](long double x) { return cosl(x); }) SETS;
-BENCHMARK_CAPTURE(libm_double, cos, [](double x) { return std::cos(x); }) SETS;
+BENCHMARK_CAPTURE(libm_double, cos, [](double x) { return std::cos(x); }) SETS_DOUBLE;
 BENCHMARK_CAPTURE(ours, tan, [](long double x) { return xmath::crmath::tan(x); }) SETS;
 BENCHMARK_CAPTURE(libm_long_double, tanl, [](long double x) { return tanl(x); }) SETS;
-BENCHMARK_CAPTURE(libm_double, tan, [](double x) { return std::tan(x); }) SETS;
+BENCHMARK_CAPTURE(libm_double, tan, [](double x) { return std::tan(x); }) SETS_DOUBLE;
 BENCHMARK_CAPTURE(ours, sincos, [](long double x) {
     pair p;
     xmath::crmath::sincos(x, &p.s, &p.c);
@@ -125,6 +130,6 @@ BENCHMARK_CAPTURE(libm_double, sincos, [](double x) {
     pair_d p;
     sincos(x, &p.s, &p.c);
     return p;
-}) SETS;
+}) SETS_DOUBLE;
 
 BENCHMARK_MAIN();

@@ -30,14 +30,15 @@
 //    (2^-8.35, 1), so the relative error is below 2^-79.4.
 //    tan(i pi/512 + r) = (T + sgn(r) t) / (1 - sgn(r) T t), T = tan(i pi/512)
 //    rounded to 127 bits (for i > 128 the reciprocal of that form at 256 - i,
-//    so T <= 1). The numerator n exceeds 2^-8.44, the denominator is within
-//    2^-8.3 of 1, the double-double division adds 2^-100.6: within a
-//    relative 2^-86.8/n + 2^-86.79 + 2^-100.6 < 2^(c - 85.79), c the leading
-//    zeros of n below 1.
+//    so T <= 1). The numerator n exceeds 2^-8.44 and the denominator is
+//    within 2^-8.3 of 1, so the quotient is within a relative 2^-86.8/n +
+//    2^-86.79 < 2^(c - 85.79), c the leading zeros of n below 1, and the
+//    division (one integer Newton step on a double reciprocal) adds 2^-102.6.
 //  - i = 0: sin r = r (1 - rho^2 h) and tan r = r (1 + rho^2 h') on the
 //    normalised rho: the correction rho^2 h to a relative 2^-59.8 (rho^2 from
 //    the top 64 bits of rho, h from the fixed-point brackets), so within
-//    2^-59 d + 2 units, d the correction; cot r = 1 / tan r by the division;
+//    2^-59 d + 2 units, d the correction; cot r = 1 / tan r by the same
+//    division;
 //    cos r = 1 - v within 2^31 units of 2^-128, or for rho < 2^-34, where
 //    v < 2^-69, 1 - 2^-69 within 2^-68.
 //  The rounding test fails in about one call in 2^20 (where the result lies
@@ -111,18 +112,16 @@ inline reduction<N> reduce(u64 m, int e, int K)
     for (int j = N - 1; j > 0; --j)
         p[j] = p[j] << K | p[j - 1] >> (64 - K);
     p[0] <<= K;
+    // f >= 1/2: the next integer, and |f - 1| (negated without a branch).
     r.neg = p[N - 1] >> 63;
-    if (r.neg) {   // f >= 1/2: the next integer, and f - 1
-        ++r.k;
-        u64 borrow = 1;
-        for (int j = 0; j < N; ++j) {
-            p[j] = ~p[j] + borrow;
-            borrow = borrow && p[j] == 0;
-        }
+    r.k = (r.k + r.neg) & ((1u << K) - 1);
+    const u64 mask = -u64(r.neg);
+    u64 c = r.neg;
+    for (int j = 0; j < N; ++j) {
+        const u64 t = (p[j] ^ mask) + c;
+        c = t < c;
+        r.f[j] = t;
     }
-    r.k &= (1u << K) - 1;
-    for (int j = 0; j < N; ++j)
-        r.f[j] = p[j];
     return r;
 }
 
