@@ -41,8 +41,8 @@
 //    division;
 //    cos r = 1 - v within 2^31 units of 2^-128, or for rho < 2^-34, where
 //    v < 2^-69, 1 - 2^-69 within 2^-68.
-//  The rounding test fails in about one call in 2^20 (where the result lies
-//  near a rounding boundary).
+//  The rounding test then fails, and the accurate phase runs, in about one
+//  call in 10^5 to 10^6 (crcheck's zones).
 //
 // Accurate phase, 256-bit mp: |x| = k pi/64 + r with 512 bits of 2/pi (no
 // reduction below 2^-6), |r| <= pi/128, r within 2^-253 relative

@@ -21,8 +21,9 @@ struct reduction {
 reduction<3> reduce3(u64 m, int e, int K);
 reduction<8> reduce8(u64 m, int e, int K);
 
-// The fast phase's reduction: |x| = (256 q + i) pi/512 + (-1)^neg rho mod
-// 2 pi, rho below 2^-8.26, as R = rho 2^136 within r_err units. When i = 0
+// The fast phase's reduction of |x| = m 2^(e-63) (-32 <= e <= 16383):
+// |x| = (256 q + i) pi/512 + (-1)^neg rho mod 2 pi, rho below 2^-8.3, as
+// r = rho 2^136 within r_err units. When i = 0
 // rho is also normalised for the relative evaluation near the multiples of
 // pi/2: rho = rn 2^(er - 127), rn's top bit set, within rn_err units of its
 // last bit.
@@ -45,7 +46,8 @@ struct fast_value {
     u128 mag;
     u64 err;
 };
-// sin (quadrant_shift 0) or cos (1) of (-1)^neg_x |x|, and tan.
+// sin (quadrant_shift 0) or cos (1) of (-1)^neg_x |x|, and tan, from the
+// reduction of |x|.
 fast_value fast_sin(const fast_arg& a, unsigned quadrant_shift, bool neg_x);
 fast_value fast_tan(const fast_arg& a, bool neg_x);
 
