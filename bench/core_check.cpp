@@ -1,12 +1,12 @@
-// Differential check of the core's shortcuts against the C library calls
-// they stand for, bit for bit:
-//  - sincosl against separate sinl and cosl calls over the range the sine
-//    and cosine accept (|x| <= 2^31): the library may take both from one
-//    call only if the bits are the same;
+// Differential check of the core's shortcuts against the calls they stand
+// for, bit for bit:
+//  - crmath's sincos against separate sin and cos calls over the range the
+//    sine and cosine accept (|x| <= 2^31): the library may take both from
+//    one call only if the bits are the same;
 //  - the inline xtrunc and xfloor against truncl and floorl over the whole
 //    extended range, zeros, infinities and not-a-number included;
-//  - the library's routines that take one sincosl call against the same
-//    routines with separate sinl and cosl calls, results and faults;
+//  - the library's routines that take one sincos call against the same
+//    routines with separate sin and cos calls, results and faults;
 //  - the integer conversion (one x87 integer store) and the pair rounding
 //    against rintl, floorl and a range check.
 //
@@ -31,17 +31,16 @@
 #include "polar.hpp"
 #include "separate_sin_cos.hpp"
 #include "xmath/complex.hpp"
+#include "xmath/crmath.hpp"
 #include "xmath/ext.hpp"
 
 namespace {
 
 using xmath::ext;
 
-// Called through pointers: the compiler fuses a sinl and a cosl of the same
-// argument into one sincosl call, which would compare the pair with itself.
-ext (*volatile sin_fn)(ext) = sinl;
-ext (*volatile cos_fn)(ext) = cosl;
-void (*volatile sincos_fn)(ext, ext*, ext*) = sincosl;
+ext (*const sin_fn)(ext) = xmath::crmath::sin;
+ext (*const cos_fn)(ext) = xmath::crmath::cos;
+void (*const sincos_fn)(ext, ext*, ext*) = xmath::crmath::sincos;
 ext (*volatile trunc_fn)(ext) = truncl;
 ext (*volatile floor_fn)(ext) = floorl;
 
@@ -88,7 +87,7 @@ bool sincos_agrees(ext x)
     const ext s1 = sin_fn(x), c1 = cos_fn(x);
     if (same_bits(s, s1) && same_bits(c, c1))
         return true;
-    std::printf("DIFFER at x = %.21La: sincosl (%.21La, %.21La), sinl/cosl (%.21La, %.21La)\n",
+    std::printf("DIFFER at x = %.21La: sincos (%.21La, %.21La), sin/cos (%.21La, %.21La)\n",
                 x, s, c, s1, c1);
     return false;
 }
@@ -143,7 +142,7 @@ auto of_precision(F sgl, D dbl)
 }
 
 // Each routine whose template takes the SinCos step against the same
-// template with separate sinl and cosl calls. cpowr raises (x, y) to the
+// template with separate sin and cos calls. cpowr raises (x, y) to the
 // power x.
 template <class T>
 bool separate_agrees(T x, T y)
@@ -285,7 +284,7 @@ int main(int argc, char** argv)
                          {"large  |x| in [2^20, 2^31]", 0x1p20L, 0x1p31L, true},
                          {"edge   |x| in [2^31 - 2^16, 2^31]", 0x1p31L - 0x1p16L, 0x1p31L, false},
                      },
-                     count, "sincosl", sincos_in_range, checked))
+                     count, "sincos", sincos_in_range, checked))
         return 1;
     const ext trig_points[] = {0.0L, -0.0L, xmath::trig_limit, -xmath::trig_limit,
                                nextafterl(xmath::trig_limit, 0), 3.14159265358979323851L,
@@ -295,7 +294,7 @@ int main(int argc, char** argv)
             return 1;
         ++checked;
     }
-    std::printf("sincosl == (sinl, cosl) bit for bit on %ld arguments\n", checked);
+    std::printf("sincos == (sin, cos) bit for bit on %ld arguments\n", checked);
 
     // Truncation and floor: near whole numbers (where the add-and-subtract
     // rounding could go wrong), up to and past 2^63, and the whole range.
@@ -346,7 +345,7 @@ int main(int argc, char** argv)
             }
         }
     }
-    std::printf("cexp, crect, csin, ccos, csinh, ccosh, cpowr, casin, cacos, casinh, cacosh == the same with separate sinl and cosl, results and faults, on %ld calls\n",
+    std::printf("cexp, crect, csin, ccos, csinh, ccosh, cpowr, casin, cacos, casinh, cacosh == the same with separate sin and cos, results and faults, on %ld calls\n",
                 checked);
 
     // Integers: to_int by the x87 integer store, and roundxy by it with a

@@ -1,5 +1,5 @@
-// The sine-and-cosine step of the routines done the long way: separate sinl
-// and cosl calls, each when its step reads it. Given as the SinCos policy of
+// The sine-and-cosine step of the routines done the long way: separate sine
+// and cosine calls, each when its step reads it. Given as the SinCos policy of
 // a routine's template (lib/complex/*.hpp), it makes the very routine of
 // the library with that one step changed, for xmath_core_check to compare
 // and the benchmark to time.

@@ -8,9 +8,9 @@
 
 namespace xmath {
 
-// The library's policy: one sincosl call, which gives the very bits of
-// separate sinl and cosl calls (checked over 18 million arguments up to
-// 2^31) in two thirds of their time. When the output written by the first
+// The library's policy: one sincos call, which gives the very bits of
+// separate sine and cosine calls (each is correctly rounded) in about 0.8
+// of their time. When the output written by the first
 // step is the input itself, the second step must see the new value, so the
 // two are then taken separately, each when its step reads it.
 template <class T>
@@ -25,7 +25,7 @@ public:
     ext cos() const { return fused_ ? c_ : xcos(arg_); }
 
 private:
-    // sincosl writes to locals, so the object itself never escapes and the
+    // xsincos writes to locals, so the object itself never escapes and the
     // compiler keeps it in registers.
     fused_sin_cos(const T& arg, bool fused) : arg_(arg), fused_(fused)
     {

@@ -14,6 +14,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "xmath/crmath.hpp"
 #include "xmath/fault.hpp"
 #include "xmath/site.hpp"
 
@@ -66,6 +67,9 @@ inline ext xdiv(ext a, ext b, site where = site::current())
 inline ext sgn(ext v) { return v > 0 ? 1.0L : v < 0 ? -1.0L : v; }
 
 // The standard real functions, in extended precision, with their refusals.
+// Each is the exact value rounded once to the extended format: the square
+// root by the hardware, the others by crmath, so no result depends on the C
+// library.
 inline ext xsqrt(ext v, site where = site::current())
 {
     if (v < 0) XMATH_UNLIKELY
@@ -77,11 +81,11 @@ inline ext xlog(ext v, site where = site::current())
 {
     if (!(v > 0)) XMATH_UNLIKELY
         throw_fault(fault_kind::illegal_function_call, where);
-    return logl(v);
+    return crmath::log(v);
 }
 
-inline ext xexp(ext v) { return expl(v); }
-inline ext xatan(ext v) { return atanl(v); }
+inline ext xexp(ext v) { return crmath::exp(v); }
+inline ext xatan(ext v) { return crmath::atan(v); }
 
 // sin, cos and tan refuse arguments beyond 2^31 in magnitude.
 inline constexpr ext trig_limit = 2147483648.0L;
@@ -90,31 +94,31 @@ inline ext xsin(ext v, site where = site::current())
 {
     if (fabsl(v) > trig_limit) XMATH_UNLIKELY
         throw_fault(fault_kind::illegal_function_call, where);
-    return sinl(v);
+    return crmath::sin(v);
 }
 
 inline ext xcos(ext v, site where = site::current())
 {
     if (fabsl(v) > trig_limit) XMATH_UNLIKELY
         throw_fault(fault_kind::illegal_function_call, where);
-    return cosl(v);
+    return crmath::cos(v);
 }
 
 inline ext xtan(ext v, site where = site::current())
 {
     if (fabsl(v) > trig_limit) XMATH_UNLIKELY
         throw_fault(fault_kind::illegal_function_call, where);
-    return tanl(v);
+    return crmath::tan(v);
 }
 
-// The sine and cosine of one argument from one call: sincosl gives the very
-// bits of separate sinl and cosl calls (xmath_core_check compares them over
-// the whole accepted range), at a little over half the cost.
+// The sine and cosine of one argument from one call, sharing the argument
+// reduction: each is correctly rounded, so the bits are those of separate
+// calls, at about 0.8 of their cost.
 inline void xsincos(ext v, ext& s, ext& c, site where = site::current())
 {
     if (fabsl(v) > trig_limit) XMATH_UNLIKELY
         throw_fault(fault_kind::illegal_function_call, where);
-    sincosl(v, &s, &c);
+    crmath::sincos(v, &s, &c);
 }
 
 // The real power. Zero to a negative power is refused, zero to the power
@@ -128,7 +132,7 @@ inline ext xpow(ext base, ext p, site where = site::current())
     }
     if (base < 0 && p != truncl(p)) XMATH_UNLIKELY
         throw_fault(fault_kind::illegal_function_call, where);
-    return powl(base, p);
+    return crmath::pow(base, p);
 }
 
 // Truncation toward zero and rounding toward minus infinity, inline: the
