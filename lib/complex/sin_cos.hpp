@@ -1,7 +1,7 @@
 // The sine and cosine of one input that two steps of a routine read. The
 // routines' templates take this step as a policy, SinCos, so that
 // xmath_core_check and the benchmark can run the very same routines with
-// the step done by separate sinl and cosl calls.
+// the step done by separate sine and cosine calls.
 #pragma once
 
 #include "xmath/ext.hpp"
