@@ -91,8 +91,14 @@ int run_program(const char* name, const char* library, void (*body)())
     program_name = name;
     int status = 0;
     try {
-        body();
-    } catch (const end_marker&) {
+        try {
+            body();
+        } catch (const end_marker&) {
+        }
+        // The output is flushed here so that output lost on the way, even at
+        // the very end, is a failure like any other.
+        finish_console_line();
+        check_console_output();
     } catch (const fault& f) {
         const bool in_library = std::string_view(f.where().file_name()).starts_with(XMATH_LIBRARY_DIR);
         report(report_line(f.what(), in_library ? library : name, f.where()));
