@@ -27,9 +27,9 @@ const std::array<std::uint8_t, 8>& glyph(char c);
 void draw_text(screen_image& image, int column, int row, std::string_view text,
                std::uint8_t fg, std::uint8_t bg);
 
-// Writes the image as an 8-bit RGB PNG; false when the file cannot be
-// written.
-bool write_png(const char* path, const screen_image& image);
+// Writes the image as an 8-bit RGB PNG file, replacing the file only once
+// the new one is complete; a failure is raised with the system's reason.
+void write_png(const char* path, const screen_image& image);
 
 // Keys as poll_key hands them out, oldest first.
 using key_queue = std::deque<std::string>;
