@@ -1,6 +1,6 @@
-// orbitfill without a display, where its palette cannot be read: the
-// failure report as ever, and one line on standard error that names the
-// file, its directory and the reason.
+// orbitfill without a display, where its palette cannot be read or the
+// display named cannot be opened: the failure report as ever, and one line
+// on standard error that names the file, its directory and the reason.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -82,6 +82,23 @@ TEST(PaletteFailures, NameTheFileTheDirectoryAndTheReason)
         const std::string report = std::string(c.message) + " in module orbitfill at address text_file.cpp:";
         EXPECT_TRUE(r.err.starts_with("orbitfill: " + detail + "\n" + report)) << r.err;
     });
+}
+
+// A display that is named but cannot be opened: SDL's reason, then the
+// picture in its file as without a display.
+TEST(NoWindow, SaysWhyAndWritesThePicture)
+{
+    temp_dir dir;
+    fs::copy_file(XMATH_PASTEL_MAP, "pastel.map");
+    const char* display = ":4719";
+    ASSERT_FALSE(fs::exists("/tmp/.X11-unix/X4719"));
+    const process_result r = run_orbitfill(dir, display);
+    EXPECT_EQ(r.status, 0);
+    const std::string said = "orbitfill: cannot open a window on display :4719: ";
+    EXPECT_TRUE(r.err.starts_with(said)) << r.err;
+    EXPECT_GT(r.err.size(), said.size() + 1) << "no reason given";
+    EXPECT_EQ(r.out, "no display: picture written to orbitfill.png\n");
+    EXPECT_TRUE(fs::exists("orbitfill.png"));
 }
 
 }  // namespace
