@@ -140,15 +140,17 @@ bool split_numbers(std::string_view line, std::size_t n, std::vector<std::string
 
 enum class line_status { read, too_long, end };
 
-// One line into `line`, without its ending; a line longer than line_limit
-// is cut there and the rest of it skipped. A failure to read is raised
-// with the system's reason, not taken for the end of the input.
-line_status read_line(std::string& line)
+// Where a line is read: no line of numbers is longer.
+char line_buffer[line_limit + 1];
+
+// One line, without its ending; a line longer than line_limit is cut there
+// and the rest of it skipped. A failure to read is raised with the
+// system's reason, not taken for the end of the input.
+line_status read_line(std::string_view& line)
 {
     std::istream& in = input();
-    line.resize(line_limit + 1);
     errno = 0;
-    in.getline(line.data(), std::streamsize(line.size()));
+    in.getline(line_buffer, sizeof line_buffer);
     const int err = errno;
     std::size_t n = std::size_t(in.gcount());
     line_status status = line_status::read;
@@ -163,7 +165,7 @@ line_status read_line(std::string& line)
     }
     if (in.bad() || (!redirected_in && std::ferror(stdin)))
         fail_with_errno("cannot read standard input", redirected_in || err == 0 ? EIO : err);
-    line.resize(n);
+    line = std::string_view(line_buffer, n);
     return status;
 }
 
@@ -237,7 +239,7 @@ void print_using(std::string_view picture, std::initializer_list<using_value> va
 void input_numbers(std::string_view prompt, std::initializer_list<input_target> targets)
 try {
     std::vector<std::string> numbers;
-    std::string line;
+    std::string_view line;
     for (;;) {
         write(prompt);
         write("? ");
@@ -249,7 +251,7 @@ try {
         if (status == line_status::end)
             throw fault("Input past end of file");
         if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+            line.remove_suffix(1);
         if (!console_is_terminal()) {
             write(line);
             write("\n");
