@@ -23,8 +23,10 @@ void check_fault(const xmath::fault& f)
 }
 
 // A sign position, then plain digits without a leading zero or the
-// exponent form; read back it is within `relative` of v.
-void check_free(const std::string& s, double v, double relative)
+// exponent form; read back it is within `relative` of v. It is read in
+// the extended format: the largest double rounds up beyond the double
+// range at 16 digits.
+void check_free(const std::string& s, double v, long double relative)
 {
     if (s.size() < 2 || (s[0] != ' ' && s[0] != '-') || (s[1] == '0' && s != " 0"))
         __builtin_trap();
@@ -33,7 +35,7 @@ void check_free(const std::string& s, double v, double relative)
         if (ch == 'D')
             ch = 'E';
     char* end = nullptr;
-    const double back = std::strtod(c.c_str(), &end);
+    const long double back = std::strtold(c.c_str(), &end);
     if (end != c.c_str() + c.size())
         __builtin_trap();
     if (std::fabs((s[0] == '-' ? -back : back) - v) > relative * std::fabs(v))
@@ -53,12 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view picture(reinterpret_cast<const char*>(data + 12), size - 12);
 
     try {
-        check_free(xmath::free_format(d), d, 1e-15);
+        check_free(xmath::free_format(d), d, 1e-15L);
     } catch (const xmath::fault& e) {
         check_fault(e);
     }
     try {
-        check_free(xmath::free_format(f), f, 5.0000001e-7);
+        check_free(xmath::free_format(f), f, 5.0000001e-7L);
     } catch (const xmath::fault& e) {
         check_fault(e);
     }
