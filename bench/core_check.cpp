@@ -1,12 +1,12 @@
-// Differential check of the core's shortcuts against the C library calls
-// they stand for, bit for bit:
-//  - sincosl against separate sinl and cosl calls over the range the sine
-//    and cosine accept (|x| <= 2^31): the library may take both from one
-//    call only if the bits are the same;
+// Differential check of the core's shortcuts against the calls they stand
+// for, bit for bit:
+//  - crmath's sincos against separate sin and cos calls over the range the
+//    sine and cosine accept (|x| <= 2^31): the library may take both from
+//    one call only if the bits are the same;
 //  - the inline xtrunc and xfloor against truncl and floorl over the whole
 //    extended range, zeros, infinities and not-a-number included;
-//  - the library's routines that take one sincosl call against their steps
-//    with separate sinl and cosl calls, results and faults;
+//  - the library's routines that take one sincos call against the same
+//    routines with separate sin and cos calls, results and faults;
 //  - the integer conversion (one x87 integer store) and the pair rounding
 //    against rintl, floorl and a range check.
 //
@@ -20,20 +20,27 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
+#include <type_traits>
 
-#include "separate.hpp"
+#include "cexp.hpp"
+#include "circular.hpp"
+#include "cpow.hpp"
+#include "hyperbolic.hpp"
+#include "inverse.hpp"
+#include "polar.hpp"
+#include "separate_sin_cos.hpp"
 #include "xmath/complex.hpp"
+#include "xmath/crmath.hpp"
 #include "xmath/ext.hpp"
 
 namespace {
 
 using xmath::ext;
 
-// Called through pointers: the compiler fuses a sinl and a cosl of the same
-// argument into one sincosl call, which would compare the pair with itself.
-ext (*volatile sin_fn)(ext) = sinl;
-ext (*volatile cos_fn)(ext) = cosl;
-void (*volatile sincos_fn)(ext, ext*, ext*) = sincosl;
+ext (*const sin_fn)(ext) = xmath::crmath::sin;
+ext (*const cos_fn)(ext) = xmath::crmath::cos;
+void (*const sincos_fn)(ext, ext*, ext*) = xmath::crmath::sincos;
 ext (*volatile trunc_fn)(ext) = truncl;
 ext (*volatile floor_fn)(ext) = floorl;
 
@@ -80,7 +87,7 @@ bool sincos_agrees(ext x)
     const ext s1 = sin_fn(x), c1 = cos_fn(x);
     if (same_bits(s, s1) && same_bits(c, c1))
         return true;
-    std::printf("DIFFER at x = %.21La: sincosl (%.21La, %.21La), sinl/cosl (%.21La, %.21La)\n",
+    std::printf("DIFFER at x = %.21La: sincos (%.21La, %.21La), sin/cos (%.21La, %.21La)\n",
                 x, s, c, s1, c1);
     return false;
 }
@@ -122,6 +129,47 @@ bool routine_agrees(const char* name, F lib, G reference, T x, T y)
     std::printf("DIFFER %s at (%a, %a): (%a, %a) %s against (%a, %a) %s\n", name, double(x),
                 double(y), double(u1), double(v1), w1, double(u2), double(v2), w2);
     return false;
+}
+
+// The routine of precision T: the single or the double member.
+template <class T, class F, class D>
+auto of_precision(F sgl, D dbl)
+{
+    if constexpr (std::is_same_v<T, float>)
+        return sgl;
+    else
+        return dbl;
+}
+
+// Each routine whose template takes the SinCos step against the same
+// template with separate sin and cos calls. cpowr raises (x, y) to the
+// power x.
+template <class T>
+bool separate_agrees(T x, T y)
+{
+    using namespace xmath;
+    using S = separate_sin_cos<T>;
+    const std::string p = std::is_same_v<T, float> ? "_sgl" : "_dbl";
+    const auto agrees = [&](const char* name, auto lib, auto reference) {
+        return routine_agrees((name + p).c_str(), lib, reference, x, y);
+    };
+    const auto cpowr_lib = [](const T& a, const T& b, T& re, T& im) {
+        of_precision<T>(cpowr_sgl, cpowr_dbl)(a, b, a, re, im);
+    };
+    const auto cpowr_separate = [](const T& a, const T& b, T& re, T& im) {
+        impl::cpowr<T, S>(a, b, a, re, im);
+    };
+    return agrees("cexp", of_precision<T>(cexp_sgl, cexp_dbl), impl::cexp<T, S>) &&
+           agrees("crect", of_precision<T>(crect_sgl, crect_dbl), impl::crect<T, S>) &&
+           agrees("csin", of_precision<T>(csin_sgl, csin_dbl), impl::csin<T, S>) &&
+           agrees("ccos", of_precision<T>(ccos_sgl, ccos_dbl), impl::ccos<T, S>) &&
+           agrees("csinh", of_precision<T>(csinh_sgl, csinh_dbl), impl::csinh<T, S>) &&
+           agrees("ccosh", of_precision<T>(ccosh_sgl, ccosh_dbl), impl::ccosh<T, S>) &&
+           agrees("cpowr", cpowr_lib, cpowr_separate) &&
+           agrees("casin", of_precision<T>(casin_sgl, casin_dbl), impl::casin<T, S>) &&
+           agrees("cacos", of_precision<T>(cacos_sgl, cacos_dbl), impl::cacos<T, S>) &&
+           agrees("casinh", of_precision<T>(casinh_sgl, casinh_dbl), impl::casinh<T, S>) &&
+           agrees("cacosh", of_precision<T>(cacosh_sgl, cacosh_dbl), impl::cacosh<T, S>);
 }
 
 }  // namespace
@@ -236,7 +284,7 @@ int main(int argc, char** argv)
                          {"large  |x| in [2^20, 2^31]", 0x1p20L, 0x1p31L, true},
                          {"edge   |x| in [2^31 - 2^16, 2^31]", 0x1p31L - 0x1p16L, 0x1p31L, false},
                      },
-                     count, "sincosl", sincos_in_range, checked))
+                     count, "sincos", sincos_in_range, checked))
         return 1;
     const ext trig_points[] = {0.0L, -0.0L, xmath::trig_limit, -xmath::trig_limit,
                                nextafterl(xmath::trig_limit, 0), 3.14159265358979323851L,
@@ -246,7 +294,7 @@ int main(int argc, char** argv)
             return 1;
         ++checked;
     }
-    std::printf("sincosl == (sinl, cosl) bit for bit on %ld arguments\n", checked);
+    std::printf("sincos == (sin, cos) bit for bit on %ld arguments\n", checked);
 
     // Truncation and floor: near whole numbers (where the add-and-subtract
     // rounding could go wrong), up to and past 2^63, and the whole range.
@@ -290,26 +338,14 @@ int main(int argc, char** argv)
                 const ext a = draw(gen, rx), b = draw(gen, ry);
                 const double x = double(a), y = double(b);
                 const float xf = float(a), yf = float(b);
-                const bool agree =
-                    routine_agrees("cexp_dbl", xmath::cexp_dbl, xmath::separate::cexp<double>, x, y) &&
-                    routine_agrees("cexp_sgl", xmath::cexp_sgl, xmath::separate::cexp<float>, xf, yf) &&
-                    routine_agrees("crect_dbl", xmath::crect_dbl, xmath::separate::crect<double>, x, y) &&
-                    routine_agrees("crect_sgl", xmath::crect_sgl, xmath::separate::crect<float>, xf, yf) &&
-                    routine_agrees("csin_dbl", xmath::csin_dbl, xmath::separate::csin<double>, x, y) &&
-                    routine_agrees("csin_sgl", xmath::csin_sgl, xmath::separate::csin<float>, xf, yf) &&
-                    routine_agrees("ccos_dbl", xmath::ccos_dbl, xmath::separate::ccos<double>, x, y) &&
-                    routine_agrees("ccos_sgl", xmath::ccos_sgl, xmath::separate::ccos<float>, xf, yf) &&
-                    routine_agrees("csinh_dbl", xmath::csinh_dbl, xmath::separate::csinh<double>, x, y) &&
-                    routine_agrees("csinh_sgl", xmath::csinh_sgl, xmath::separate::csinh<float>, xf, yf) &&
-                    routine_agrees("ccosh_dbl", xmath::ccosh_dbl, xmath::separate::ccosh<double>, x, y) &&
-                    routine_agrees("ccosh_sgl", xmath::ccosh_sgl, xmath::separate::ccosh<float>, xf, yf);
+                const bool agree = separate_agrees<double>(x, y) && separate_agrees<float>(xf, yf);
                 if (!agree)
                     return 1;
-                checked += 12;
+                checked += 2 * 11;
             }
         }
     }
-    std::printf("cexp, crect, csin, ccos, csinh, ccosh == their steps with separate sinl and cosl, results and faults, on %ld calls\n",
+    std::printf("cexp, crect, csin, ccos, csinh, ccosh, cpowr, casin, cacos, casinh, cacosh == the same with separate sin and cos, results and faults, on %ld calls\n",
                 checked);
 
     // Integers: to_int by the x87 integer store, and roundxy by it with a

@@ -20,7 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "separate.hpp"
+#include "cexp.hpp"
+#include "circular.hpp"
+#include "separate_sin_cos.hpp"
 #include "xmath/complex.hpp"
 #include "xmath/ext.hpp"
 #include "xmath/scalar.hpp"
@@ -381,24 +383,24 @@ void register_core()
         keep(s);
         keep(c);
     });
-    // Two routines as their steps read with separate sinl and cosl calls.
+    // Two routines with the sine and cosine from separate sinl and cosl calls.
     const inputs* ce = make({{-20, 20}, {-10, 10}});
     add("separate/cexp_sgl", [ce](std::size_t i) {
         float u, v;
-        xmath::separate::cexp(ce->f[0][i], ce->f[1][i], u, v);
+        xmath::impl::cexp<float, xmath::separate_sin_cos<float>>(ce->f[0][i], ce->f[1][i], u, v);
         keep(u);
         keep(v);
     });
     add("separate/cexp_dbl", [ce](std::size_t i) {
         double u, v;
-        xmath::separate::cexp(ce->d[0][i], ce->d[1][i], u, v);
+        xmath::impl::cexp<double, xmath::separate_sin_cos<double>>(ce->d[0][i], ce->d[1][i], u, v);
         keep(u);
         keep(v);
     });
     const inputs* cs = make({{-10, 10}, {-20, 20}});
     add("separate/csin_dbl", [cs](std::size_t i) {
         double u, v;
-        xmath::separate::csin(cs->d[0][i], cs->d[1][i], u, v);
+        xmath::impl::csin<double, xmath::separate_sin_cos<double>>(cs->d[0][i], cs->d[1][i], u, v);
         keep(u);
         keep(v);
     });

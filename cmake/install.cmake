@@ -1,15 +1,17 @@
-# The installable package: the headers, scalarlib and cplxlib, the
-# header-only core, a CMake package (find_package(xmath) gives xmath::core,
-# xmath::scalarlib and xmath::cplxlib) and a pkg-config file. The console,
-# screen and program services stay out: the libraries need nothing but the
-# C++ standard library.
+# The installable package: every library registered by xmath_library (see
+# cmake/library.cmake) with its header set, a CMake package
+# (find_package(xmath) gives xmath::<name> for each: core, scalarlib,
+# cplxlib, ...) and a pkg-config file. The console, screen and program
+# services stay out: the libraries need nothing but the C++ standard library.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-# The libraries under lib/, bottom to top, each with its header set.
-install(TARGETS xmath_core scalarlib cplxlib
+get_property(xmath_libraries GLOBAL PROPERTY XMATH_LIBRARIES)
+install(TARGETS ${xmath_libraries}
   EXPORT xmathTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 set(xmath_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/xmath)
@@ -28,6 +30,22 @@ install(FILES
   ${PROJECT_BINARY_DIR}/xmathConfig.cmake
   ${PROJECT_BINARY_DIR}/xmathConfigVersion.cmake
   DESTINATION ${xmath_cmake_dir})
+
+# pkg-config: the compiled libraries, top first so a static link resolves
+# each against those below it, and the standard the headers need at least
+# (GCC 12 compiles in C++17 by default, clang++ 14 in C++14).
+set(xmath_pc_libs "")
+foreach(lib IN LISTS xmath_libraries)
+  get_target_property(type ${lib} TYPE)
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(name ${lib} OUTPUT_NAME)
+    if(NOT name)
+      set(name ${lib})
+    endif()
+    set(xmath_pc_libs "-l${name} ${xmath_pc_libs}")
+  endif()
+endforeach()
+string(STRIP "${xmath_pc_libs}" xmath_pc_libs)
 
 # The prefix is found from the file's own place, so an install with
 # --prefix gets a pkg-config file that points into it.

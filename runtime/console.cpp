@@ -180,7 +180,7 @@ void finish_console_line()
     flush();
 }
 
-void check_console_output(std::source_location where)
+void check_console_output(site where)
 {
     if (lost_output != 0)
         fail_with_errno("cannot write standard output", lost_output, where);
@@ -249,7 +249,7 @@ try {
 
         const line_status status = read_line(line);
         if (status == line_status::end)
-            throw fault("Input past end of file");
+            throw fault(fault_kind::input_past_end);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         if (!console_is_terminal()) {
@@ -273,12 +273,12 @@ try {
         } else {
             const float v = std::strtof(s, nullptr);
             if (!std::isfinite(v))
-                throw fault(overflow);
+                throw fault(fault_kind::overflow);
             *t.sgl = v;
         }
     }
 } catch (const std::bad_alloc&) {
-    throw fault("Out of memory");
+    throw fault(fault_kind::out_of_memory);
 }
 
 }  // namespace xmath

@@ -1,7 +1,7 @@
 // What the program wrapper needs of the console.
 #pragma once
 
-#include <source_location>
+#include "xmath/site.hpp"
 
 namespace xmath {
 
@@ -16,6 +16,6 @@ void finish_console_line();
 
 // Raises the failure for output that could not be written, if any was lost
 // since the program started.
-void check_console_output(std::source_location where = std::source_location::current());
+void check_console_output(site where = site::current());
 
 }  // namespace xmath

@@ -75,7 +75,7 @@ std::string exponent_form(const decimal& d, char letter)
 decimal significant(double v, bool single)
 {
     if (!std::isfinite(v))
-        throw fault(overflow);
+        throw fault(fault_kind::overflow);
     decimal d = exact(v);
     round_half_up(d, single ? 7 : 16);
     return d;
@@ -188,7 +188,7 @@ std::string picture_format(std::string_view picture, std::initializer_list<using
     std::size_t pos = 0;
     for (const using_value& u : values) {
         if (!std::isfinite(u.value))
-            throw fault(overflow);
+            throw fault(fault_kind::overflow);
         field f = next_field(picture, pos);
         if (f.begin == std::string_view::npos) {
             out += picture.substr(pos);
@@ -196,7 +196,7 @@ std::string picture_format(std::string_view picture, std::initializer_list<using
             f = next_field(picture, 0);
             // A picture without a field has nowhere to put the value.
             if (f.begin == std::string_view::npos)
-                throw fault(illegal_function_call);
+                throw fault(fault_kind::illegal_function_call);
         }
         out += picture.substr(pos, f.begin - pos);
         out += render(f, u);

@@ -95,7 +95,7 @@ void report(const std::string& line)
     }
 }
 
-std::string report_line(const char* message, const char* module, const std::source_location& where)
+std::string report_line(const char* message, const char* module, const site& where)
 {
     const std::string_view file = where.file_name();
     const std::string_view base = file.substr(file.rfind('/') + 1);
@@ -156,7 +156,7 @@ void end_program()
     std::exit(0);
 }
 
-void stop_program(std::source_location where)
+void stop_program(site where)
 {
     report(report_line("STOP", program_name ? program_name : "program", where));
     end_program();

@@ -41,7 +41,7 @@ public:
     void open(int mode)
     {
         if (mode != 13)
-            throw fault(illegal_function_call);
+            throw fault(fault_kind::illegal_function_call);
         image_.pixels.fill(0);
         default_palette();
         report_row_ = 0;
@@ -69,13 +69,13 @@ public:
     void set_palette(int index, std::int32_t colour)
     {
         if (index < 0 || index > 255)
-            throw fault(illegal_function_call);
+            throw fault(fault_kind::illegal_function_call);
         if (colour == -1)
             return;
         const auto c = std::uint32_t(colour);
         const std::uint8_t r = c & 0xff, g = c >> 8 & 0xff, b = c >> 16 & 0xff;
         if (c >> 24 || r > 63 || g > 63 || b > 63)
-            throw fault(illegal_function_call);
+            throw fault(fault_kind::illegal_function_call);
         image_.palette[index] = {r, g, b};
         dirty_ = true;
     }
@@ -83,7 +83,7 @@ public:
     void plot(int x, int y, int colour)
     {
         if (kind_ == kind::none)
-            throw fault(illegal_function_call);
+            throw fault(fault_kind::illegal_function_call);
         // Points off the screen are clipped, as by a drawing statement.
         if (x >= 0 && x < screen_width && y >= 0 && y < screen_height) {
             image_.pixels[y * screen_width + x] = std::uint8_t(colour);

@@ -65,7 +65,7 @@ void write_png(const char* path, const screen_image& image)
         unlink(temp.c_str());
         err = err == 0 ? EIO : err;
         // A file being made is never missing: its directory is.
-        fail_with_reason(err == ENOENT ? "Path not found" : system_message(err),
+        fail_with_reason(err == ENOENT ? fault_kind::path_not_found : system_fault(err),
                          "cannot write " + in_current_directory(path), std::strerror(err));
     }
 }

@@ -9,54 +9,52 @@
 #include <system_error>
 
 #include "console_state.hpp"
-#include "xmath/fault.hpp"
 
 namespace xmath {
 
-const char* system_message(int err)
+fault_kind system_fault(int err)
 {
     switch (err) {
     case ENOENT:
-        return "File not found";
+        return fault_kind::file_not_found;
     case ENOTDIR:
-        return "Path not found";
+        return fault_kind::path_not_found;
     case EACCES:
     case EPERM:
     case EROFS:
-        return "Permission denied";
+        return fault_kind::permission_denied;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return "Disk full";
+        return fault_kind::disk_full;
     case EMFILE:
     case ENFILE:
-        return "Too many files";
+        return fault_kind::too_many_files;
     case ENOMEM:
-        return "Out of memory";
+        return fault_kind::out_of_memory;
     case EBADF:
-        return "Bad file number";
+        return fault_kind::bad_file_number;
     case ENAMETOOLONG:
-        return "Bad file name";
+        return fault_kind::bad_file_name;
     case EIO:
     case EPIPE:
-        return "Device I/O error";
+        return fault_kind::device_io_error;
     default:
-        return "Path/File access error";
+        return fault_kind::path_file_access_error;
     }
 }
 
-void fail_with_reason(const char* message, std::string_view what, std::string_view reason,
-                      std::source_location where)
+void fail_with_reason(fault_kind kind, std::string_view what, std::string_view reason, site where)
 {
     finish_console_line();
     std::fprintf(stderr, "%s: %.*s: %.*s\n", program_invocation_short_name, int(what.size()),
                  what.data(), int(reason.size()), reason.data());
-    throw fault(message, where);
+    throw fault(kind, where);
 }
 
-void fail_with_errno(std::string_view what, int err, std::source_location where)
+void fail_with_errno(std::string_view what, int err, site where)
 {
-    fail_with_reason(system_message(err), what, std::strerror(err), where);
+    fail_with_reason(system_fault(err), what, std::strerror(err), where);
 }
 
 std::string in_current_directory(std::string_view name)

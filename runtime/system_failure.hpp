@@ -4,23 +4,24 @@
 // the file and the system's own reason, whatever the screen shows.
 #pragma once
 
-#include <source_location>
 #include <string>
 #include <string_view>
 
+#include "xmath/fault.hpp"
+#include "xmath/site.hpp"
+
 namespace xmath {
 
-// The message of the failure report for the errno value err.
-const char* system_message(int err);
+// The fault of the failure report for the errno value err.
+fault_kind system_fault(int err);
 
 // Writes "<program>: <what>: <reason>" on a line of its own on standard
-// error, then raises the fault `message` at `where`.
-[[noreturn]] void fail_with_reason(const char* message, std::string_view what, std::string_view reason,
-                                   std::source_location where = std::source_location::current());
+// error, then raises the fault `kind` at `where`.
+[[noreturn]] void fail_with_reason(fault_kind kind, std::string_view what, std::string_view reason,
+                                   site where = site::current());
 
-// The same for the errno value err: its message, and the system's text for it.
-[[noreturn]] void fail_with_errno(std::string_view what, int err,
-                                  std::source_location where = std::source_location::current());
+// The same for the errno value err: its fault, and the system's text for it.
+[[noreturn]] void fail_with_errno(std::string_view what, int err, site where = site::current());
 
 // "<name> in <the current directory>"; an absolute name as it is.
 std::string in_current_directory(std::string_view name);

@@ -43,7 +43,7 @@ std::array<channel_state, last_channel + 1> channels;
 channel_state& channel_of(int channel)
 {
     if (channel < 1 || channel > last_channel)
-        throw fault("Bad file number");
+        throw fault(fault_kind::bad_file_number);
     return channels[channel];
 }
 
@@ -55,7 +55,7 @@ int next_char(channel_state& ch)
         if (std::ferror(ch.file))
             fail_with_errno("cannot read " + ch.name, errno == 0 ? EIO : errno);
     } else if (++ch.read > file_limit) {
-        fail_with_reason("Line buffer overflow", ch.name, "more than 1 MiB read");
+        fail_with_reason(fault_kind::line_buffer_overflow, ch.name, "more than 1 MiB read");
     }
     return c;
 }
@@ -70,7 +70,7 @@ std::int32_t read_number(channel_state& ch)
         c = next_char(ch);
     while (c == ' ' || c == '\t' || is_line_end(c));
     if (c == EOF)
-        throw fault("Input past end of file");
+        throw fault(fault_kind::input_past_end);
     if (c == ',')
         return 0;
 
@@ -80,7 +80,8 @@ std::int32_t read_number(channel_state& ch)
     std::int64_t value = 0;
     for (int length = 1; c != EOF && !is_separator(c); c = next_char(ch), ++length) {
         if (length > field_limit)
-            fail_with_reason("Line buffer overflow", ch.name, "a number longer than 4096 characters");
+            fail_with_reason(fault_kind::line_buffer_overflow, ch.name,
+                             "a number longer than 4096 characters");
         if (c == '\t')
             continue;
         if (sign_allowed && (c == '-' || c == '+')) {
@@ -92,7 +93,7 @@ std::int32_t read_number(channel_state& ch)
         if (in_digits && c >= '0' && c <= '9') {
             value = value * 10 + (c - '0');
             if (value > (negative ? 2147483648 : 2147483647))
-                throw fault(overflow);
+                throw fault(fault_kind::overflow);
         } else {
             in_digits = false;
         }
@@ -116,7 +117,7 @@ void open_input_file(const char* name, int channel)
 {
     channel_state& ch = channel_of(channel);
     if (ch.file)
-        throw fault("File already open");
+        throw fault(fault_kind::file_already_open);
     // Binary, so that a line end reads the same on every system.
     std::FILE* f = std::fopen(name, "rb");
     int err = errno;
@@ -135,7 +136,7 @@ std::array<std::int32_t, 3> read_numbers(int channel)
 {
     channel_state& ch = channel_of(channel);
     if (!ch.file)
-        throw fault("Bad file number");
+        throw fault(fault_kind::bad_file_number);
     std::array<std::int32_t, 3> numbers;
     for (auto& n : numbers)
         n = read_number(ch);

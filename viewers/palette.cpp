@@ -26,7 +26,7 @@ std::int32_t quarter(std::int32_t v)
 {
     const std::int32_t q = to_i32(ext(v) / 4);
     if (q < 0 || q > 63)
-        throw fault(illegal_function_call);
+        throw fault(fault_kind::illegal_function_call);
     return q;
 }
 

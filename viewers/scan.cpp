@@ -1,3 +1,5 @@
+// The scan both viewers share: every pixel of the plane window in turn,
+// with the keyboard polled before each so that a key stops the drawing.
 #include "scan.hpp"
 
 #include "xmath/ext.hpp"

@@ -2,6 +2,7 @@
 // precision: the principal value, with t = pi on the negative real axis.
 // The origin has no logarithm ("Illegal function call").
 #include "precision.hpp"
+#include "routine.hpp"
 #include "xmath/ext.hpp"
 
 namespace xmath {
@@ -11,14 +12,21 @@ template <class T>
 void clog(const T& x, const T& y, T& re, T& im)
 {
     T r, t;
-    prec::cpolar(x, y, r, t);
+    same_precision::cpolar(x, y, r, t);
     re = store<T>(xlog(r));
     im = t;
 }
 
 }  // namespace
 
-void clog_sgl(const float& x, const float& y, float& re, float& im) { clog(x, y, re, im); }
-void clog_dbl(const double& x, const double& y, double& re, double& im) { clog(x, y, re, im); }
+void clog_sgl(const float& x, const float& y, float& re, float& im)
+{
+    named_routine(__func__, [&] { clog(x, y, re, im); });
+}
+
+void clog_dbl(const double& x, const double& y, double& re, double& im)
+{
+    named_routine(__func__, [&] { clog(x, y, re, im); });
+}
 
 }  // namespace xmath

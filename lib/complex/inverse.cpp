@@ -1,131 +1,67 @@
-// Complex inverse sine, cosine, tangent and their hyperbolic forms, each
-// ending in the complex logarithm. Every routine reads both inputs before it
-// writes an output, so an output may be the same variable as an input.
-//
-// The square-root forms take w = sqrt(q) of a quadratic q in z through its
-// polar form with the angle halved (so w has argument in (-pi/2, pi/2]) and
-// the logarithm of z + w (iz + w for the sine). That choice gives the
-// principal value except for the inverse cosine where the signs of x and y
-// differ and the inverse hyperbolic cosine for x < 0, which come out as the
-// negated principal value. Where the +-1 of q is lost to rounding, z + w
-// cancels to exactly zero and the logarithm refuses it.
-//
-// The arctangent forms take half the logarithm of a quotient of two linear
-// terms, so the zeros of numerator and denominator are the faults at +-i
-// (+-1 for the hyperbolic form).
-#include "precision.hpp"
-#include "xmath/ext.hpp"
+// The routines of inverse.hpp, in single and double precision.
+#include "inverse.hpp"
+#include "routine.hpp"
 
 namespace xmath {
-namespace {
 
-// lr + i li = log((zr + i zi) + sqrt(qr + i qi)).
-template <class T>
-void log_plus_root(T zr, T zi, const T& qr, const T& qi, T& lr, T& li)
+void casin_sgl(const float& x, const float& y, float& u, float& v)
 {
-    T rho, theta;
-    prec::cpolar(qr, qi, rho, theta);
-    const T s = store<T>(xsqrt(rho));
-    const T h = store<T>(theta * 0.5L);
-    const T wr = store<T>(xcos(h) * s);
-    const T wi = store<T>(xsin(h) * s);
-    const T ar = store<T>(ext(zr) + wr);
-    const T ai = store<T>(ext(zi) + wi);
-    prec::clog(ar, ai, lr, li);
+    named_routine(__func__, [&] { impl::casin(x, y, u, v); });
 }
 
-// -i log(iz + sqrt(1 - z^2))
-template <class T>
-void casin(const T& x, const T& y, T& u, T& v)
+void casin_dbl(const double& x, const double& y, double& u, double& v)
 {
-    const T qr = store<T>(1 - ext(x) * x + ext(y) * y);
-    const T qi = store<T>(ext(x) * y * -2);
-    T lr, li;
-    log_plus_root<T>(-y, x, qr, qi, lr, li);
-    u = li;
-    v = -lr;
+    named_routine(__func__, [&] { impl::casin(x, y, u, v); });
 }
 
-// -i log(z + sqrt(z^2 - 1))
-template <class T>
-void cacos(const T& x, const T& y, T& u, T& v)
+void cacos_sgl(const float& x, const float& y, float& u, float& v)
 {
-    const T qr = store<T>(ext(x) * x - ext(y) * y + -1);
-    const T qi = store<T>(ext(x) * y * 2);
-    T lr, li;
-    log_plus_root<T>(x, y, qr, qi, lr, li);
-    u = li;
-    v = -lr;
+    named_routine(__func__, [&] { impl::cacos(x, y, u, v); });
 }
 
-// log(z + sqrt(z^2 + 1))
-template <class T>
-void casinh(const T& x, const T& y, T& u, T& v)
+void cacos_dbl(const double& x, const double& y, double& u, double& v)
 {
-    const T qr = store<T>(ext(x) * x - ext(y) * y + 1);
-    const T qi = store<T>(ext(x) * y * 2);
-    log_plus_root<T>(x, y, qr, qi, u, v);
+    named_routine(__func__, [&] { impl::cacos(x, y, u, v); });
 }
 
-// log(z + sqrt(z^2 - 1))
-template <class T>
-void cacosh(const T& x, const T& y, T& u, T& v)
+void catan_sgl(const float& x, const float& y, float& u, float& v)
 {
-    const T qr = store<T>(ext(x) * x - ext(y) * y + -1);
-    const T qi = store<T>(ext(x) * y * 2);
-    log_plus_root<T>(x, y, qr, qi, u, v);
+    named_routine(__func__, [&] { impl::catan(x, y, u, v); });
 }
 
-// lr + i li = log((nr + i ni) / (dr + i di)).
-template <class T>
-void log_quotient(const T& nr, const T& ni, const T& dr, const T& di, T& lr, T& li)
+void catan_dbl(const double& x, const double& y, double& u, double& v)
 {
-    T fr, fi;
-    prec::cdiv(nr, ni, dr, di, fr, fi);
-    prec::clog(fr, fi, lr, li);
+    named_routine(__func__, [&] { impl::catan(x, y, u, v); });
 }
 
-// -(i/2) log((1 + iz) / (1 - iz))
-template <class T>
-void catan(const T& x, const T& y, T& u, T& v)
+void casinh_sgl(const float& x, const float& y, float& u, float& v)
 {
-    const T nr = store<T>(1 - ext(y));
-    const T ni = x;
-    const T dr = store<T>(ext(y) + 1);
-    const T di = -x;
-    T lr, li;
-    log_quotient(nr, ni, dr, di, lr, li);
-    u = store<T>(li * 0.5L);
-    v = store<T>(lr * -0.5L);
+    named_routine(__func__, [&] { impl::casinh(x, y, u, v); });
 }
 
-// (1/2) log((1 + z) / (1 - z))
-template <class T>
-void catanh(const T& x, const T& y, T& u, T& v)
+void casinh_dbl(const double& x, const double& y, double& u, double& v)
 {
-    const T nr = store<T>(ext(x) + 1);
-    const T ni = y;
-    const T dr = store<T>(1 - ext(x));
-    const T di = -y;
-    T lr, li;
-    log_quotient(nr, ni, dr, di, lr, li);
-    u = store<T>(lr * 0.5L);
-    v = store<T>(li * 0.5L);
+    named_routine(__func__, [&] { impl::casinh(x, y, u, v); });
 }
 
-}  // namespace
+void cacosh_sgl(const float& x, const float& y, float& u, float& v)
+{
+    named_routine(__func__, [&] { impl::cacosh(x, y, u, v); });
+}
 
-void casin_sgl(const float& x, const float& y, float& u, float& v) { casin(x, y, u, v); }
-void casin_dbl(const double& x, const double& y, double& u, double& v) { casin(x, y, u, v); }
-void cacos_sgl(const float& x, const float& y, float& u, float& v) { cacos(x, y, u, v); }
-void cacos_dbl(const double& x, const double& y, double& u, double& v) { cacos(x, y, u, v); }
-void catan_sgl(const float& x, const float& y, float& u, float& v) { catan(x, y, u, v); }
-void catan_dbl(const double& x, const double& y, double& u, double& v) { catan(x, y, u, v); }
-void casinh_sgl(const float& x, const float& y, float& u, float& v) { casinh(x, y, u, v); }
-void casinh_dbl(const double& x, const double& y, double& u, double& v) { casinh(x, y, u, v); }
-void cacosh_sgl(const float& x, const float& y, float& u, float& v) { cacosh(x, y, u, v); }
-void cacosh_dbl(const double& x, const double& y, double& u, double& v) { cacosh(x, y, u, v); }
-void catanh_sgl(const float& x, const float& y, float& u, float& v) { catanh(x, y, u, v); }
-void catanh_dbl(const double& x, const double& y, double& u, double& v) { catanh(x, y, u, v); }
+void cacosh_dbl(const double& x, const double& y, double& u, double& v)
+{
+    named_routine(__func__, [&] { impl::cacosh(x, y, u, v); });
+}
+
+void catanh_sgl(const float& x, const float& y, float& u, float& v)
+{
+    named_routine(__func__, [&] { impl::catanh(x, y, u, v); });
+}
+
+void catanh_dbl(const double& x, const double& y, double& u, double& v)
+{
+    named_routine(__func__, [&] { impl::catanh(x, y, u, v); });
+}
 
 }  // namespace xmath

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "routine.hpp"
 #include "xmath/complex.hpp"
 #include "xmath/ext.hpp"
 
@@ -19,7 +20,7 @@ I floor_to_int(ext v, site where = site::current())
 {
     using limits = std::numeric_limits<I>;
     if (!(v >= limits::min() && v < ext(limits::max()) + 1)) [[unlikely]]
-        throw fault(overflow, where);
+        throw_fault(fault_kind::overflow, where);
     const std::int64_t n = nearest_int64(v);
     return static_cast<I>(n - (n > v));
 }
@@ -36,12 +37,12 @@ void roundxy(const T& x, const T& y, I& ix, I& iy)
 
 void roundxy_sgl(const float& x, const float& y, std::int16_t& ix, std::int16_t& iy)
 {
-    roundxy(x, y, ix, iy);
+    named_routine(__func__, [&] { roundxy(x, y, ix, iy); });
 }
 
 void roundxy_dbl(const double& x, const double& y, std::int32_t& ix, std::int32_t& iy)
 {
-    roundxy(x, y, ix, iy);
+    named_routine(__func__, [&] { roundxy(x, y, ix, iy); });
 }
 
 }  // namespace xmath

@@ -5,6 +5,7 @@
 // point (s, x) and the inverse cosine that of (x, s). |x| above 1 makes the
 // square root refuse. At x = 1 and -1 the arctangent takes its axis branches,
 // so the results there are its stored right angle, 0 and pi (or 90, 0, 180).
+#include "routine.hpp"
 #include "xmath/ext.hpp"
 #include "xmath/scalar.hpp"
 
@@ -52,13 +53,20 @@ T arccosdeg(const T& x)
 
 }  // namespace
 
-float asin_sgl(const float& x) { return arcsin(x); }
-double asin_dbl(const double& x) { return arcsin(x); }
-float acos_sgl(const float& x) { return arccos(x); }
-double acos_dbl(const double& x) { return arccos(x); }
-float asindeg_sgl(const float& x) { return arcsindeg(x); }
-double asindeg_dbl(const double& x) { return arcsindeg(x); }
-float acosdeg_sgl(const float& x) { return arccosdeg(x); }
-double acosdeg_dbl(const double& x) { return arccosdeg(x); }
+float asin_sgl(const float& x) { return named_routine(__func__, [&] { return arcsin(x); }); }
+double asin_dbl(const double& x) { return named_routine(__func__, [&] { return arcsin(x); }); }
+float acos_sgl(const float& x) { return named_routine(__func__, [&] { return arccos(x); }); }
+double acos_dbl(const double& x) { return named_routine(__func__, [&] { return arccos(x); }); }
+float asindeg_sgl(const float& x) { return named_routine(__func__, [&] { return arcsindeg(x); }); }
+double asindeg_dbl(const double& x)
+{
+    return named_routine(__func__, [&] { return arcsindeg(x); });
+}
+
+float acosdeg_sgl(const float& x) { return named_routine(__func__, [&] { return arccosdeg(x); }); }
+double acosdeg_dbl(const double& x)
+{
+    return named_routine(__func__, [&] { return arccosdeg(x); });
+}
 
 }  // namespace xmath

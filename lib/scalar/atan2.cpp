@@ -3,6 +3,7 @@
 // The right angle and the degree factor come from atan(1) at every call and
 // are stored at the routine's precision before use, so the results on the
 // axes are the stored right angle (or 90, 180) and never -pi.
+#include "routine.hpp"
 #include "xmath/ext.hpp"
 #include "xmath/scalar.hpp"
 
@@ -40,9 +41,24 @@ T atan2_deg(const T& y, const T& x)
 
 }  // namespace
 
-float atan2_sgl(const float& y, const float& x) { return atan2_rad(y, x); }
-double atan2_dbl(const double& y, const double& x) { return atan2_rad(y, x); }
-float atan2deg_sgl(const float& y, const float& x) { return atan2_deg(y, x); }
-double atan2deg_dbl(const double& y, const double& x) { return atan2_deg(y, x); }
+float atan2_sgl(const float& y, const float& x)
+{
+    return named_routine(__func__, [&] { return atan2_rad(y, x); });
+}
+
+double atan2_dbl(const double& y, const double& x)
+{
+    return named_routine(__func__, [&] { return atan2_rad(y, x); });
+}
+
+float atan2deg_sgl(const float& y, const float& x)
+{
+    return named_routine(__func__, [&] { return atan2_deg(y, x); });
+}
+
+double atan2deg_dbl(const double& y, const double& x)
+{
+    return named_routine(__func__, [&] { return atan2_deg(y, x); });
+}
 
 }  // namespace xmath

@@ -5,6 +5,7 @@
 // at the routine's precision. The product x * g is handed to sin, cos or tan
 // unrounded, but g itself is rounded, so sin 180 and cos 90 come out as small
 // non-zero numbers and tan 90 as a large finite one.
+#include "routine.hpp"
 #include "xmath/ext.hpp"
 #include "xmath/scalar.hpp"
 
@@ -41,13 +42,13 @@ T tandeg(const T& x)
 
 }  // namespace
 
-float atandeg_sgl(const float& x) { return atandeg(x); }
-double atandeg_dbl(const double& x) { return atandeg(x); }
-float sindeg_sgl(const float& x) { return sindeg(x); }
-double sindeg_dbl(const double& x) { return sindeg(x); }
-float cosdeg_sgl(const float& x) { return cosdeg(x); }
-double cosdeg_dbl(const double& x) { return cosdeg(x); }
-float tandeg_sgl(const float& x) { return tandeg(x); }
-double tandeg_dbl(const double& x) { return tandeg(x); }
+float atandeg_sgl(const float& x) { return named_routine(__func__, [&] { return atandeg(x); }); }
+double atandeg_dbl(const double& x) { return named_routine(__func__, [&] { return atandeg(x); }); }
+float sindeg_sgl(const float& x) { return named_routine(__func__, [&] { return sindeg(x); }); }
+double sindeg_dbl(const double& x) { return named_routine(__func__, [&] { return sindeg(x); }); }
+float cosdeg_sgl(const float& x) { return named_routine(__func__, [&] { return cosdeg(x); }); }
+double cosdeg_dbl(const double& x) { return named_routine(__func__, [&] { return cosdeg(x); }); }
+float tandeg_sgl(const float& x) { return named_routine(__func__, [&] { return tandeg(x); }); }
+double tandeg_dbl(const double& x) { return named_routine(__func__, [&] { return tandeg(x); }); }
 
 }  // namespace xmath

@@ -5,6 +5,7 @@
 // and the functions are not exactly odd or even. A large |x| overflows the
 // store of e or of the reciprocal; an e that underflows to zero makes the
 // reciprocal a division by zero.
+#include "routine.hpp"
 #include "xmath/ext.hpp"
 #include "xmath/scalar.hpp"
 
@@ -35,11 +36,11 @@ T hyp_tan(const T& x)
 
 }  // namespace
 
-float sinh_sgl(const float& x) { return hyp_sin(x); }
-double sinh_dbl(const double& x) { return hyp_sin(x); }
-float cosh_sgl(const float& x) { return hyp_cos(x); }
-double cosh_dbl(const double& x) { return hyp_cos(x); }
-float tanh_sgl(const float& x) { return hyp_tan(x); }
-double tanh_dbl(const double& x) { return hyp_tan(x); }
+float sinh_sgl(const float& x) { return named_routine(__func__, [&] { return hyp_sin(x); }); }
+double sinh_dbl(const double& x) { return named_routine(__func__, [&] { return hyp_sin(x); }); }
+float cosh_sgl(const float& x) { return named_routine(__func__, [&] { return hyp_cos(x); }); }
+double cosh_dbl(const double& x) { return named_routine(__func__, [&] { return hyp_cos(x); }); }
+float tanh_sgl(const float& x) { return named_routine(__func__, [&] { return hyp_tan(x); }); }
+double tanh_dbl(const double& x) { return named_routine(__func__, [&] { return hyp_tan(x); }); }
 
 }  // namespace xmath

@@ -4,6 +4,7 @@
 // cancels: at x = -2^32 the extended x*x + 1 rounds to x*x and the logarithm
 // of the zero sum is refused. atanh(1) divides by zero; atanh(-1) takes the
 // logarithm of zero.
+#include "routine.hpp"
 #include "xmath/ext.hpp"
 #include "xmath/scalar.hpp"
 
@@ -30,11 +31,11 @@ T artanh(const T& x)
 
 }  // namespace
 
-float asinh_sgl(const float& x) { return arsinh(x); }
-double asinh_dbl(const double& x) { return arsinh(x); }
-float acosh_sgl(const float& x) { return arcosh(x); }
-double acosh_dbl(const double& x) { return arcosh(x); }
-float atanh_sgl(const float& x) { return artanh(x); }
-double atanh_dbl(const double& x) { return artanh(x); }
+float asinh_sgl(const float& x) { return named_routine(__func__, [&] { return arsinh(x); }); }
+double asinh_dbl(const double& x) { return named_routine(__func__, [&] { return arsinh(x); }); }
+float acosh_sgl(const float& x) { return named_routine(__func__, [&] { return arcosh(x); }); }
+double acosh_dbl(const double& x) { return named_routine(__func__, [&] { return arcosh(x); }); }
+float atanh_sgl(const float& x) { return named_routine(__func__, [&] { return artanh(x); }); }
+double atanh_dbl(const double& x) { return named_routine(__func__, [&] { return artanh(x); }); }
 
 }  // namespace xmath

@@ -3,6 +3,7 @@
 // so where the extended quotient is inexact (a large x/y) the result can
 // differ from the exactly rounded remainder. An exact cancellation in round
 // to nearest gives +0, whatever the signs of x and y.
+#include "routine.hpp"
 #include "xmath/ext.hpp"
 #include "xmath/scalar.hpp"
 
@@ -18,7 +19,14 @@ T remainder_trunc(const T& x, const T& y)
 
 }  // namespace
 
-float rem_sgl(const float& x, const float& y) { return remainder_trunc(x, y); }
-double rem_dbl(const double& x, const double& y) { return remainder_trunc(x, y); }
+float rem_sgl(const float& x, const float& y)
+{
+    return named_routine(__func__, [&] { return remainder_trunc(x, y); });
+}
+
+double rem_dbl(const double& x, const double& y)
+{
+    return named_routine(__func__, [&] { return remainder_trunc(x, y); });
+}
 
 }  // namespace xmath

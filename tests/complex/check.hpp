@@ -124,7 +124,7 @@ inline void check_faults(std::initializer_list<fault_case> cases)
 {
     for_each_case(cases, [](const fault_case& c) {
         double re = untouched, im = untouched;
-        EXPECT_TRUE(raises([&] { c.run(re, im); }, c.message, "/lib/"));
+        EXPECT_TRUE(raises([&] { c.run(re, im); }, c.message, "lib/", routine_of(c.name)));
         EXPECT_TRUE(same_bits(re, c.re));
         EXPECT_TRUE(same_bits(im, c.im));
     });

@@ -57,12 +57,13 @@ const fault_case fault_cases[] = {
     {"rem_dbl(-0, 0)", [] { (void)rem_dbl(-0.0, 0.0); }, overflow},
 };
 
-// Each fault carries its message and the place in the library that raised
-// it: the failure report tells library faults from program faults by it.
+// Each fault carries its message, its kind, the routine called and the
+// place in the library that raised it: the failure report tells library
+// faults from program faults by that place.
 TEST(Faults, MessageAndPlace)
 {
     for_each_case(fault_cases, [](const fault_case& c) {
-        EXPECT_TRUE(raises(c.call, c.message, "lib/scalar/"));
+        EXPECT_TRUE(raises(c.call, c.message, "lib/scalar/", routine_of(c.name)));
     });
 }
 

@@ -1,8 +1,9 @@
 // How a program of the system starts and ends.
 #pragma once
 
-#include <source_location>
 #include <string_view>
+
+#include "xmath/site.hpp"
 
 namespace xmath {
 
@@ -17,7 +18,7 @@ int run_program(const char* name, const char* library, void (*body)());
 
 // Writes the report "STOP" as for a failure, waits for one key and ends with
 // status 0 (a stop asked for by the program is no failure).
-[[noreturn]] void stop_program(std::source_location where = std::source_location::current());
+[[noreturn]] void stop_program(site where = site::current());
 
 // A graphics screen that is up: clear_screen blanks it, the failure and stop
 // reports are written over the picture and its keyboard gives the final key,

@@ -12,9 +12,23 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <source_location>
+#include <type_traits>
 
+#include "xmath/crmath.hpp"
 #include "xmath/fault.hpp"
+#include "xmath/site.hpp"
+
+// The branches to a fault are marked unlikely where the standard has the
+// attribute (C++20); in C++17 they go unmarked.
+#if __cplusplus >= 202002L
+#define XMATH_UNLIKELY [[unlikely]]
+#else
+#define XMATH_UNLIKELY
+#endif
+
+// The comparisons with zero below are meant to be exact.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wfloat-equal"
 
 namespace xmath {
 
@@ -24,8 +38,6 @@ static_assert(std::numeric_limits<ext>::digits == 64,
 static_assert(std::numeric_limits<ext>::max_exponent == 16384,
               "ext must have a 15-bit exponent");
 
-using site = std::source_location;
-
 // Stores. A finite value that rounds to infinity, an infinity and a
 // not-a-number (the trace of an invalid operation) are "Overflow". Values
 // below the normal range become subnormal or zero without a fault.
@@ -34,8 +46,8 @@ inline T store(ext v, site where = site::current())
 {
     static_assert(std::is_same_v<T, float> || std::is_same_v<T, double>);
     const T r = static_cast<T>(v);
-    if (!std::isfinite(r)) [[unlikely]]
-        throw fault(overflow, where);
+    if (!std::isfinite(r)) XMATH_UNLIKELY
+        throw_fault(fault_kind::overflow, where);
     return r;
 }
 
@@ -45,8 +57,9 @@ inline double to_dbl(ext v, site where = site::current()) { return store<double>
 // Checked division: non-zero / 0 is "Division by zero", 0 / 0 "Overflow".
 inline ext xdiv(ext a, ext b, site where = site::current())
 {
-    if (b == 0) [[unlikely]]
-        throw fault(a == 0 || std::isnan(a) ? overflow : division_by_zero, where);
+    if (b == 0) XMATH_UNLIKELY
+        throw_fault(a == 0 || std::isnan(a) ? fault_kind::overflow : fault_kind::division_by_zero,
+                    where);
     return a / b;
 }
 
@@ -54,55 +67,58 @@ inline ext xdiv(ext a, ext b, site where = site::current())
 inline ext sgn(ext v) { return v > 0 ? 1.0L : v < 0 ? -1.0L : v; }
 
 // The standard real functions, in extended precision, with their refusals.
+// Each is the exact value rounded once to the extended format: the square
+// root by the hardware, the others by crmath, so no result depends on the C
+// library.
 inline ext xsqrt(ext v, site where = site::current())
 {
-    if (v < 0) [[unlikely]]
-        throw fault(illegal_function_call, where);
+    if (v < 0) XMATH_UNLIKELY
+        throw_fault(fault_kind::illegal_function_call, where);
     return sqrtl(v);
 }
 
 inline ext xlog(ext v, site where = site::current())
 {
-    if (!(v > 0)) [[unlikely]]
-        throw fault(illegal_function_call, where);
-    return logl(v);
+    if (!(v > 0)) XMATH_UNLIKELY
+        throw_fault(fault_kind::illegal_function_call, where);
+    return crmath::log(v);
 }
 
-inline ext xexp(ext v) { return expl(v); }
-inline ext xatan(ext v) { return atanl(v); }
+inline ext xexp(ext v) { return crmath::exp(v); }
+inline ext xatan(ext v) { return crmath::atan(v); }
 
 // sin, cos and tan refuse arguments beyond 2^31 in magnitude.
 inline constexpr ext trig_limit = 2147483648.0L;
 
 inline ext xsin(ext v, site where = site::current())
 {
-    if (fabsl(v) > trig_limit) [[unlikely]]
-        throw fault(illegal_function_call, where);
-    return sinl(v);
+    if (fabsl(v) > trig_limit) XMATH_UNLIKELY
+        throw_fault(fault_kind::illegal_function_call, where);
+    return crmath::sin(v);
 }
 
 inline ext xcos(ext v, site where = site::current())
 {
-    if (fabsl(v) > trig_limit) [[unlikely]]
-        throw fault(illegal_function_call, where);
-    return cosl(v);
+    if (fabsl(v) > trig_limit) XMATH_UNLIKELY
+        throw_fault(fault_kind::illegal_function_call, where);
+    return crmath::cos(v);
 }
 
 inline ext xtan(ext v, site where = site::current())
 {
-    if (fabsl(v) > trig_limit) [[unlikely]]
-        throw fault(illegal_function_call, where);
-    return tanl(v);
+    if (fabsl(v) > trig_limit) XMATH_UNLIKELY
+        throw_fault(fault_kind::illegal_function_call, where);
+    return crmath::tan(v);
 }
 
-// The sine and cosine of one argument from one call: sincosl gives the very
-// bits of separate sinl and cosl calls (xmath_core_check compares them over
-// the whole accepted range), at a little over half the cost.
+// The sine and cosine of one argument from one call, sharing the argument
+// reduction: each is correctly rounded, so the bits are those of separate
+// calls, at about 0.8 of their cost.
 inline void xsincos(ext v, ext& s, ext& c, site where = site::current())
 {
-    if (fabsl(v) > trig_limit) [[unlikely]]
-        throw fault(illegal_function_call, where);
-    sincosl(v, &s, &c);
+    if (fabsl(v) > trig_limit) XMATH_UNLIKELY
+        throw_fault(fault_kind::illegal_function_call, where);
+    crmath::sincos(v, &s, &c);
 }
 
 // The real power. Zero to a negative power is refused, zero to the power
@@ -111,12 +127,12 @@ inline ext xpow(ext base, ext p, site where = site::current())
 {
     if (base == 0) {
         if (p < 0)
-            throw fault(illegal_function_call, where);
+            throw_fault(fault_kind::illegal_function_call, where);
         return p == 0 ? 1.0L : 0.0L;
     }
-    if (base < 0 && p != truncl(p)) [[unlikely]]
-        throw fault(illegal_function_call, where);
-    return powl(base, p);
+    if (base < 0 && p != truncl(p)) XMATH_UNLIKELY
+        throw_fault(fault_kind::illegal_function_call, where);
+    return crmath::pow(base, p);
 }
 
 // Truncation toward zero and rounding toward minus infinity, inline: the
@@ -158,8 +174,8 @@ inline I to_int(ext v, site where = site::current())
 {
     static_assert(sizeof(I) < sizeof(std::int64_t));
     const std::int64_t r = nearest_int64(v);
-    if (r < std::numeric_limits<I>::min() || r > std::numeric_limits<I>::max()) [[unlikely]]
-        throw fault(overflow, where);
+    if (r < std::numeric_limits<I>::min() || r > std::numeric_limits<I>::max()) XMATH_UNLIKELY
+        throw_fault(fault_kind::overflow, where);
     return static_cast<I>(r);
 }
 
@@ -167,3 +183,5 @@ inline std::int16_t to_i16(ext v, site where = site::current()) { return to_int<
 inline std::int32_t to_i32(ext v, site where = site::current()) { return to_int<std::int32_t>(v, where); }
 
 }  // namespace xmath
+
+#pragma GCC diagnostic pop
