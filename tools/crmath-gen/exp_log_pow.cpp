@@ -122,10 +122,9 @@ void gen_exp()
     const big c1 = round_bits(c, 26, true);
     const big c2 = round_bits(c - c1, 26);
     const big c3 = round_bits(c - c1 - c2, 53);
-    // The reduction's first difference is exact only if C1 stays below C
-    // by more than 2^-52 C (see exp.cpp).
-    if (!(to_d((c - c1) / c) > std::ldexp(1.0, -50)))
-        fail("exp: C1 too close to C");
+    // k (C - c1) < 2^-12 for |k| < 2^26.01 (see exp.cpp).
+    if (!(to_d(c - c1) > 0 && to_d(c - c1) < std::ldexp(1.0, -38)))
+        fail("exp: C - c1 not in (0, 2^-38)");
     if (sig_bits(to_d(c1)) > 26 || sig_bits(to_d(c2)) > 26)
         fail("exp: C1, C2 wider than 26 bits");
     std::printf("inline constexpr double exp_inv_c = %s;   // 2^12 / ln2\n",
