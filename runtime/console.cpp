@@ -25,8 +25,11 @@ namespace {
 constexpr int zone_width = 14;
 
 // No line of numbers is longer; a longer one is read no further than this
-// (the rest is skipped), so memory stays bounded whatever the input.
+// (the rest is skipped), so memory stays bounded whatever the input. The
+// skipping stops too: a line that runs on for skip_limit characters (a
+// device of endless bytes) is a failure, not an endless read.
 constexpr std::size_t line_limit = 64 * 1024;
+constexpr std::streamsize skip_limit = 64 << 20;
 
 std::istream* redirected_in = nullptr;
 std::ostream* redirected_out = nullptr;
@@ -157,7 +160,10 @@ line_status read_line(std::string_view& line)
     if (in.fail() && !in.eof() && n == line_limit) {
         status = line_status::too_long;
         in.clear();
-        in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        in.ignore(skip_limit, '\n');
+        if (in.gcount() == skip_limit)
+            fail_with_reason(fault_kind::line_buffer_overflow, "cannot read standard input",
+                             "a line of 64 MiB or more");
     } else if (n == 0 && in.fail()) {
         status = line_status::end;
     } else if (!in.eof()) {

@@ -84,6 +84,10 @@ TEST(Angleask, Failures)
         {"", "/", "enter any 2 numbers x and y\nx, y? \n",
          "angleask: cannot read standard input: Is a directory\n"
          "Path/File access error in module angleask at address console.cpp:"},
+        // A line that never ends is skipped only so far.
+        {"", "/dev/zero", "enter any 2 numbers x and y\nx, y? \n",
+         "angleask: cannot read standard input: a line of 64 MiB or more\n"
+         "Line buffer overflow in module angleask at address console.cpp:"},
     };
     for (const auto& c : cases) {
         const process_result r = run_angleask(c.input, c.input_path);
