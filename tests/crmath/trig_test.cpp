@@ -190,10 +190,13 @@ TEST(TrigFast, ValuesWithinTheirBounds)
         if (u.e < -32)
             continue;
         ref::set_bits80(x, b);
-        trig::fast_arg a;
-        trig::fast_reduce(u.m, u.e, a);
+        trig::fast_arg a{};
+        const bool direct = u.e <= -9;
+        if (!direct)
+            trig::fast_reduce(u.m, u.e, a);
         for (int f = 0; f < 3; ++f) {
-            const trig::fast_value fv = f == 0   ? trig::fast_sin(a, 0, u.neg)
+            const trig::fast_value fv = direct   ? trig::fast_direct(u.m, u.e, f, u.neg)
+                                        : f == 0 ? trig::fast_sin(a, 0, u.neg)
                                         : f == 1 ? trig::fast_sin(a, 1, false)
                                                  : trig::fast_tan(a, u.neg);
             (f == 0 ? mpfr_sin : f == 1 ? mpfr_cos : mpfr_tan)(y, x, MPFR_RNDN);
