@@ -45,10 +45,11 @@
 //    v < 2^-69, 1 - 2^-69 within 2^-68.
 //  - 2^-32 <= |x| < 2^-8, direct: x = m 2^(e-63) exactly, x^2 from m^2,
 //    sin x = x (1 - x^2 h) and tan x = x (1 + x^2 h') with the brackets
-//    above (4.3 and 4 units for rho < 2^-8): the correction x^2 h to a
-//    relative 2^-59.9 (x^2's top 64 bits 2^-62, h 2^-61.3, their product
-//    2^-61.4), within 2^-59 d + 3 units of 2^(e-127) (tan: 2^(e-126)), d
-//    the correction; cos x = 1 - v as above, within 2^31 units of 2^-128.
+//    above (4.3 and 4 units for rho < 2^-8): the correction x x^2 h to a
+//    relative 2^-59.8 (x^2's top 64 bits 2^-62, h 2^-61.3, x x^2's top
+//    word 2^-61), within 2^-59 d + 3 units of 2^(e-127) (tan: 2^(e-126)),
+//    d the correction; cos x = 1 - v as above, within 2^32 units of 2^-128
+//    (v within 2^-97 for x < 2^-8).
 //  The rounding test then fails, and the accurate phase runs, in about one
 //  call in 10^5 to 10^6 (crcheck's zones).
 //
@@ -386,8 +387,8 @@ XMATH_INLINE fast_value tan_value(const fast_arg& a, bool neg_x)
 struct square {
     u64 s;     // x^2 2^(62 - 2e), truncated: in [2^62, 2^64)
     u128 p;    // x^2 2^144, truncated
-    u64 p1;    // x^2 2^80
-    u64 q;     // x^4 2^96, within 3 units
+    u64 p1;    // x^2 2^80, within 2 units
+    u64 q;     // x^4 2^96, within 5 units
 };
 
 XMATH_INLINE square square_of(u64 m, int e)
@@ -396,29 +397,31 @@ XMATH_INLINE square square_of(u64 m, int e)
     square x2;
     x2.s = u64(mm >> 64);
     x2.p = mm >> (-2 * e - 18);
-    x2.p1 = u64(x2.p >> 64);
+    x2.p1 = x2.s >> (-2 * e - 18);
     x2.q = mulhi(x2.p1, x2.p1);
     return x2;
 }
 
-// sin x = x (1 - x^2 h) with x^2 h = w 2^(2e - 64), w = s H 2^-64, H the
-// tail: m x^2 h 2^64 = m w 2^(2e) units of 2^(e - 127).
+// sin x = x (1 - x^2 h): m x^2 h in units of 2^(e - 127) is m s H 2^(2e -
+// 64), H the tail, formed as (m s 2^-64) H: the product of m s's top word
+// (2^-61), s (2^-62) and H (2^-61.3) is within a relative 2^-59.8.
 XMATH_INLINE fast_value direct_sin(u64 m, int e, bool neg, const square& x2)
 {
-    const u128 d = (u128(m) * mulhi(x2.s, sin_tail(x2.p1, x2.q))) >> (-2 * e);
+    const u128 d = (u128(mulhi(m, x2.s)) * sin_tail(x2.p1, x2.q)) >> (-2 * e);
     return fixed_value(neg, e, (u128(m) << 64) - d, u64(d >> 59) + 3);
 }
 
-// tan x = x (1 + x^2 h'), x^2 h' = w 2^(2e - 63): in units of 2^(e - 126).
+// tan x = x (1 + x^2 h'): m x^2 h' = (m s 2^-64) H' 2^(2e) units of
+// 2^(e - 126).
 XMATH_INLINE fast_value direct_tan(u64 m, int e, bool neg, const square& x2)
 {
-    const u128 d = (u128(m) * mulhi(x2.s, tan_tail(x2.p1, x2.q))) >> (-2 * e);
+    const u128 d = (u128(mulhi(m, x2.s)) * tan_tail(x2.p1, x2.q)) >> (-2 * e);
     return fixed_value(neg, e + 1, (u128(m) << 63) + d, u64(d >> 59) + 3);
 }
 
 XMATH_INLINE fast_value direct_cos(const square& x2)
 {
-    return fixed_value(false, -1, -(one_minus_cos(x2.p, x2.p1, x2.q) >> 16), u64(1) << 31);
+    return fixed_value(false, -1, -(one_minus_cos(x2.p, x2.p1, x2.q) >> 16), u64(1) << 32);
 }
 
 // ---- Rounding of the fast values ----
@@ -426,12 +429,9 @@ XMATH_INLINE fast_value direct_cos(const square& x2)
 // Rounds (-1)^neg mag 2^(e - 127) known within err units of mag's last bit,
 // err < 2^62 after normalisation; the result must be a normal number (the
 // fast results lie between 2^-80 and 2^80). False when undecided.
-XMATH_INLINE bool round_fixed(bool neg, int e, u128 mag, u64 err, bits80& out)
+// round_normal: mag's top bit set.
+XMATH_INLINE bool round_normal(bool neg, int e, u128 mag, u64 err, bits80& out)
 {
-    const int z = clz128(mag);
-    mag <<= z;
-    err <<= z;
-    e -= z;
     const u64 rest = u64(mag);
     const bool up = rest >= top_bit;
     const u64 off = rest - top_bit, sg = -u64(!up);
@@ -445,9 +445,28 @@ XMATH_INLINE bool round_fixed(bool neg, int e, u128 mag, u64 err, bits80& out)
     return dist > err;
 }
 
+XMATH_INLINE bool round_fixed(bool neg, int e, u128 mag, u64 err, bits80& out)
+{
+    const int z = clz128(mag);
+    return round_normal(neg, e - z, mag << z, err << z, out);
+}
+
 XMATH_INLINE bool round_value(const fast_value& v, bits80& out)
 {
     return round_fixed(v.neg, v.e, v.mag, v.err, out);
+}
+
+// The direct values of sin and tan, mag at least 2^126, and of cos, above
+// 2^127.
+XMATH_INLINE bool round_cos(const fast_value& v, bits80& out)
+{
+    return round_normal(false, v.e, v.mag, v.err, out);
+}
+
+XMATH_INLINE bool round_direct(const fast_value& v, bits80& out)
+{
+    const bool z = !(v.mag >> 127);
+    return round_normal(v.neg, v.e - z, z ? v.mag << 1 : v.mag, v.err << z, out);
 }
 
 // ---- Accurate phase ----
@@ -682,7 +701,7 @@ bits80 sin(bits80 x)
         return sin_rest(x);
     const int e = biased_exponent(x) - exp_bias;
     bits80 r;
-    if (probe::fast_phase() && round_value(direct_sin(x.significand, e, sign_of(x), square_of(x.significand, e)), r))
+    if (probe::fast_phase() && round_direct(direct_sin(x.significand, e, sign_of(x), square_of(x.significand, e)), r))
         return r;
     return accurate_sin(x.significand, e, 0, sign_of(x), probe::sin);
 }
@@ -693,7 +712,7 @@ bits80 cos(bits80 x)
         return cos_rest(x);
     const int e = biased_exponent(x) - exp_bias;
     bits80 r;
-    if (probe::fast_phase() && round_value(direct_cos(square_of(x.significand, e)), r))
+    if (probe::fast_phase() && round_cos(direct_cos(square_of(x.significand, e)), r))
         return r;
     return accurate_sin(x.significand, e, 1, false, probe::cos);
 }
@@ -707,8 +726,8 @@ void sincos(bits80 x, bits80* s, bits80* c)
     bool s_done = false, c_done = false;
     if (probe::fast_phase()) {
         const square x2 = square_of(m, e);
-        s_done = round_value(direct_sin(m, e, sign_of(x), x2), *s);
-        c_done = round_value(direct_cos(x2), *c);
+        s_done = round_direct(direct_sin(m, e, sign_of(x), x2), *s);
+        c_done = round_cos(direct_cos(x2), *c);
     }
     if (!s_done)
         *s = accurate_sin(m, e, 0, sign_of(x), probe::sin);
@@ -722,7 +741,7 @@ bits80 tan(bits80 x)
         return tan_rest(x);
     const int e = biased_exponent(x) - exp_bias;
     bits80 r;
-    if (probe::fast_phase() && round_value(direct_tan(x.significand, e, sign_of(x), square_of(x.significand, e)), r))
+    if (probe::fast_phase() && round_direct(direct_tan(x.significand, e, sign_of(x), square_of(x.significand, e)), r))
         return r;
     return accurate_tan(x.significand, e, sign_of(x));
 }
