@@ -433,16 +433,15 @@ XMATH_INLINE fast_value direct_cos(const square& x2)
 XMATH_INLINE bool round_normal(bool neg, int e, u128 mag, u64 err, bits80& out)
 {
     const u64 rest = u64(mag);
-    const bool up = rest >= top_bit;
-    const u64 off = rest - top_bit, sg = -u64(!up);
-    const u64 dist = (off ^ sg) - sg;   // |rest - 2^63|, from the midpoint
-    u64 kept = u64(mag >> 64) + up;
+    u64 kept = u64(mag >> 64) + (rest >> 63);
     if (kept == 0) {   // carried out of the top: the next binade
         kept = top_bit;
         ++e;
     }
     out = make_bits(neg, e + exp_bias, kept);
-    return dist > err;
+    // Decided unless rest lies within err of the midpoint 2^63: rest - 2^63
+    // + err wraps past 2 err (< 2^63) exactly then.
+    return rest - top_bit + err > 2 * err;
 }
 
 XMATH_INLINE bool round_fixed(bool neg, int e, u128 mag, u64 err, bits80& out)
