@@ -38,6 +38,7 @@
 // other rational x > 0). log(+-0) = -inf, log(x < 0) is invalid, log(+inf)
 // = +inf.
 #include "exp_log_pow.hpp"
+#include "long_double.hpp"
 #include "probe.hpp"
 
 namespace xmath::crmath {
@@ -117,12 +118,9 @@ XMATH_CRMATH_FMA [[gnu::noinline]] bits80 log_fused(int e, u64 m) { return log_f
 [[gnu::noinline]] bits80 log_split(int e, u64 m) { return log_finite<split>(e, m); }
 #endif
 
-}  // namespace
-}  // namespace detail
-
-bits80 log(bits80 x)
+// The checks and the dispatch, inlined into both forms.
+[[gnu::always_inline]] inline bits80 log_entry(bits80 x)
 {
-    using namespace detail;
     if (is_special(x)) {
         if (is_inf(x) && !sign_of(x))
             return x;
@@ -143,5 +141,14 @@ bits80 log(bits80 x)
     return log_finite<split>(u.e, u.m);
 #endif
 }
+
+}  // namespace
+}  // namespace detail
+
+bits80 log(bits80 x) { return detail::log_entry(x); }
+
+#ifdef XMATH_CRMATH_LONG_DOUBLE
+long double log(long double x) { return detail::to_long_double(detail::log_entry(detail::from_long_double(x))); }
+#endif
 
 }  // namespace xmath::crmath

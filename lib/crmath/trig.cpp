@@ -72,6 +72,7 @@
 #include "trig.hpp"
 
 #include "fixed128.hpp"
+#include "long_double.hpp"
 #include "mp.hpp"
 #include "probe.hpp"
 #include "round.hpp"
@@ -694,7 +695,9 @@ fast_value fast_direct(u64 m, int e, int f, bool neg_x)
 using namespace detail;
 using namespace detail::trig;
 
-bits80 sin(bits80 x)
+namespace {
+
+XMATH_INLINE bits80 sin_entry(bits80 x)
 {
     if (!is_direct(x))
         return sin_rest(x);
@@ -705,7 +708,7 @@ bits80 sin(bits80 x)
     return accurate_sin(x.significand, e, 0, sign_of(x), probe::sin);
 }
 
-bits80 cos(bits80 x)
+XMATH_INLINE bits80 cos_entry(bits80 x)
 {
     if (!is_direct(x))
         return cos_rest(x);
@@ -716,7 +719,7 @@ bits80 cos(bits80 x)
     return accurate_sin(x.significand, e, 1, false, probe::cos);
 }
 
-void sincos(bits80 x, bits80* s, bits80* c)
+XMATH_INLINE void sincos_entry(bits80 x, bits80* s, bits80* c)
 {
     if (!is_direct(x))
         return sincos_rest(x, s, c);
@@ -734,7 +737,7 @@ void sincos(bits80 x, bits80* s, bits80* c)
         *c = accurate_sin(m, e, 1, false, probe::cos);
 }
 
-bits80 tan(bits80 x)
+XMATH_INLINE bits80 tan_entry(bits80 x)
 {
     if (!is_direct(x))
         return tan_rest(x);
@@ -744,5 +747,26 @@ bits80 tan(bits80 x)
         return r;
     return accurate_tan(x.significand, e, sign_of(x));
 }
+
+}  // namespace
+
+bits80 sin(bits80 x) { return sin_entry(x); }
+bits80 cos(bits80 x) { return cos_entry(x); }
+bits80 tan(bits80 x) { return tan_entry(x); }
+void sincos(bits80 x, bits80* s, bits80* c) { sincos_entry(x, s, c); }
+
+#ifdef XMATH_CRMATH_LONG_DOUBLE
+long double sin(long double x) { return to_long_double(sin_entry(from_long_double(x))); }
+long double cos(long double x) { return to_long_double(cos_entry(from_long_double(x))); }
+long double tan(long double x) { return to_long_double(tan_entry(from_long_double(x))); }
+
+void sincos(long double x, long double* s, long double* c)
+{
+    bits80 bs, bc;
+    sincos_entry(from_long_double(x), &bs, &bc);
+    *s = to_long_double(bs);
+    *c = to_long_double(bc);
+}
+#endif
 
 }  // namespace xmath::crmath
