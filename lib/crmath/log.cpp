@@ -164,7 +164,10 @@ XMATH_CRMATH_FMA [[gnu::noinline]] bits80 log_fused(int e, u64 m) { return log_f
 bits80 log(bits80 x) { return detail::log_entry(x); }
 
 #ifdef XMATH_CRMATH_LONG_DOUBLE
-long double log(long double x) { return detail::to_long_double(detail::log_entry(detail::from_long_double(x))); }
+long double log(long double x)
+{
+    return detail::to_long_double(detail::log_entry(detail::from_long_double(x)));
+}
 #endif
 
 }  // namespace xmath::crmath

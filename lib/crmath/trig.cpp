@@ -430,7 +430,7 @@ XMATH_INLINE fast_value direct_cos(const square& x2)
 // Rounds (-1)^neg mag 2^(e - 127) known within err units of mag's last bit,
 // err < 2^62 after normalisation; the result must be a normal number (the
 // fast results lie between 2^-80 and 2^80). False when undecided.
-// round_normal: mag's top bit set.
+// round_normal takes mag with its top bit set, round_fixed any.
 XMATH_INLINE bool round_normal(bool neg, int e, u128 mag, u64 err, bits80& out)
 {
     const u64 rest = u64(mag);
@@ -456,13 +456,13 @@ XMATH_INLINE bool round_value(const fast_value& v, bits80& out)
     return round_fixed(v.neg, v.e, v.mag, v.err, out);
 }
 
-// The direct values of sin and tan, mag at least 2^126, and of cos, above
-// 2^127.
+// The direct value of cos, above 2^127.
 XMATH_INLINE bool round_cos(const fast_value& v, bits80& out)
 {
     return round_normal(false, v.e, v.mag, v.err, out);
 }
 
+// The direct values of sin and tan, at least 2^126.
 XMATH_INLINE bool round_direct(const fast_value& v, bits80& out)
 {
     const bool z = !(v.mag >> 127);
@@ -697,15 +697,18 @@ using namespace detail::trig;
 
 namespace {
 
+// The entries, inlined into both forms: the direct evaluation below 2^-8,
+// the rest out of line.
 XMATH_INLINE bits80 sin_entry(bits80 x)
 {
     if (!is_direct(x))
         return sin_rest(x);
     const int e = biased_exponent(x) - exp_bias;
+    const u64 m = x.significand;
     bits80 r;
-    if (probe::fast_phase() && round_direct(direct_sin(x.significand, e, sign_of(x), square_of(x.significand, e)), r))
+    if (probe::fast_phase() && round_direct(direct_sin(m, e, sign_of(x), square_of(m, e)), r))
         return r;
-    return accurate_sin(x.significand, e, 0, sign_of(x), probe::sin);
+    return accurate_sin(m, e, 0, sign_of(x), probe::sin);
 }
 
 XMATH_INLINE bits80 cos_entry(bits80 x)
@@ -713,10 +716,11 @@ XMATH_INLINE bits80 cos_entry(bits80 x)
     if (!is_direct(x))
         return cos_rest(x);
     const int e = biased_exponent(x) - exp_bias;
+    const u64 m = x.significand;
     bits80 r;
-    if (probe::fast_phase() && round_cos(direct_cos(square_of(x.significand, e)), r))
+    if (probe::fast_phase() && round_cos(direct_cos(square_of(m, e)), r))
         return r;
-    return accurate_sin(x.significand, e, 1, false, probe::cos);
+    return accurate_sin(m, e, 1, false, probe::cos);
 }
 
 XMATH_INLINE void sincos_entry(bits80 x, bits80* s, bits80* c)
@@ -742,10 +746,11 @@ XMATH_INLINE bits80 tan_entry(bits80 x)
     if (!is_direct(x))
         return tan_rest(x);
     const int e = biased_exponent(x) - exp_bias;
+    const u64 m = x.significand;
     bits80 r;
-    if (probe::fast_phase() && round_direct(direct_tan(x.significand, e, sign_of(x), square_of(x.significand, e)), r))
+    if (probe::fast_phase() && round_direct(direct_tan(m, e, sign_of(x), square_of(m, e)), r))
         return r;
-    return accurate_tan(x.significand, e, sign_of(x));
+    return accurate_tan(m, e, sign_of(x));
 }
 
 }  // namespace
