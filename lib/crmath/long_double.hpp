@@ -33,5 +33,13 @@ inline long double to_long_double(bits80 b)
     return x;
 }
 
+// *p = b through the same 16-byte store (the padding is p's own), with no
+// trip through the x87 registers.
+inline void store_long_double(long double* p, bits80 b)
+{
+    const ld_words w = {b.significand, b.sign_exponent};
+    std::memcpy(p, &w, sizeof w);
+}
+
 }  // namespace xmath::crmath::detail
 #endif

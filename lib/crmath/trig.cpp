@@ -769,8 +769,8 @@ void sincos(long double x, long double* s, long double* c)
 {
     bits80 bs, bc;
     sincos_entry(from_long_double(x), &bs, &bc);
-    *s = to_long_double(bs);
-    *c = to_long_double(bc);
+    store_long_double(s, bs);
+    store_long_double(c, bc);
 }
 #endif
 
