@@ -69,11 +69,15 @@ inline log_reduced log_reduce(int e, u64 m)
     return {e + (i1 >= log_halve), i1, i2, i128(q) - (i128(1) << 94)};
 }
 
-// R 2^-94 as an exact double-double, |R| < 2^80.
+// R 2^-94 as an exact double-double, |R| < 2^80. Each part is formed in
+// the significand of a constant, then the constant taken away (exact):
+// R >> 32 below 2^48 in magnitude under 1.5 2^-10, whose last bit weighs
+// 2^-62, and the low 32 bits under 2^-42 (last bit 2^-94).
 inline dd r2_dd(i128 R)
 {
-    const double hi = double(std::int64_t(R >> 32)) * 0x1p-62;
-    const double lo = double(u64(R) & 0xffffffffu) * 0x1p-94;
+    constexpr double c_hi = 0x1.8p-10, c_lo = 0x1p-42;
+    const double hi = from_bits(as_bits(c_hi) + u64(std::int64_t(R >> 32))) - c_hi;
+    const double lo = from_bits(as_bits(c_lo) | (u64(R) & 0xffffffffu)) - c_lo;
     return fast_two_sum(hi, lo);
 }
 

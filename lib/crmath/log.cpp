@@ -38,6 +38,7 @@
 // other rational x > 0). log(+-0) = -inf, log(x < 0) is invalid, log(+inf)
 // = +inf.
 #include "exp_log_pow.hpp"
+#include "long_double.hpp"
 #include "probe.hpp"
 
 namespace xmath::crmath {
@@ -117,12 +118,21 @@ XMATH_CRMATH_FMA [[gnu::noinline]] bits80 log_fused(int e, u64 m) { return log_f
 [[gnu::noinline]] bits80 log_split(int e, u64 m) { return log_finite<split>(e, m); }
 #endif
 
-}  // namespace
-}  // namespace detail
-
-bits80 log(bits80 x)
+// log x for x = m 2^(e - 63) != 1, by the copy the processor takes.
+[[gnu::always_inline]] inline bits80 log_kernel(int e, u64 m)
 {
-    using namespace detail;
+#ifdef XMATH_CRMATH_FMA_DISPATCH
+    return use_fma ? log_fused(e, m) : log_split(e, m);
+#elif defined(XMATH_CRMATH_HAS_FMA)
+    return log_finite<fused>(e, m);
+#else
+    return log_finite<split>(e, m);
+#endif
+}
+
+// Zeros, subnormals, negative and special arguments, and 1.
+[[gnu::noinline]] bits80 log_other(bits80 x)
+{
     if (is_special(x)) {
         if (is_inf(x) && !sign_of(x))
             return x;
@@ -135,13 +145,29 @@ bits80 log(bits80 x)
     const unpacked u = unpack(x);
     if (u.e == 0 && u.m == top_bit)
         return zero(false);
-#ifdef XMATH_CRMATH_FMA_DISPATCH
-    return use_fma ? log_fused(u.e, u.m) : log_split(u.e, u.m);
-#elif defined(XMATH_CRMATH_HAS_FMA)
-    return log_finite<fused>(u.e, u.m);
-#else
-    return log_finite<split>(u.e, u.m);
-#endif
+    return log_kernel(u.e, u.m);
 }
+
+// Inlined into both forms: positive normal arguments other than 1 go
+// straight to the kernel.
+[[gnu::always_inline]] inline bits80 log_entry(bits80 x)
+{
+    const unsigned se = x.sign_exponent;
+    if (se - 1 < 0x7ffe && (x.significand & top_bit) && (se != exp_bias || x.significand != top_bit))
+        return log_kernel(int(se) - exp_bias, x.significand);
+    return log_other(x);
+}
+
+}  // namespace
+}  // namespace detail
+
+bits80 log(bits80 x) { return detail::log_entry(x); }
+
+#ifdef XMATH_CRMATH_LONG_DOUBLE
+long double log(long double x)
+{
+    return detail::to_long_double(detail::log_entry(detail::from_long_double(x)));
+}
+#endif
 
 }  // namespace xmath::crmath

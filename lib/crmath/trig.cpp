@@ -2,7 +2,7 @@
 //
 // Reduction: |x| = k pi/512 + r, |r| <= (1/2 + 2^-6) pi/512 < 2^-8.3, and
 // k mod 1024 = 256 q + i: x lies at r from i pi/512 in quadrant q.
-//  - |x| < 2^-8: no reduction (k = 0, r = x).
+//  - |x| < 2^-8: none (the direct evaluation below).
 //  - 2^-8 <= |x| < 2^49: additive (Cody-Waite), in 192-bit integers: k from
 //    a 64-bit 512/pi (within 2^-6 of |x| 512/pi, so the nearest integer or
 //    a neighbour within the bound on r), then r = |x| - k P exactly, with
@@ -32,8 +32,10 @@
 //    rounded to 127 bits (for i > 128 the reciprocal of that form at 256 - i,
 //    so T <= 1). The numerator n exceeds 2^-8.44 and the denominator is
 //    within 2^-8.3 of 1, so the quotient is within a relative 2^-86.8/n +
-//    2^-86.79 < 2^(c - 85.79), c the leading zeros of n below 1, and the
-//    division (one integer Newton step on a double reciprocal) adds 2^-102.6.
+//    2^-86.79 < 2^(c - 85.79), c the leading zeros of n below 1. The
+//    division adds 2^-95.4: the denominator's reciprocal in double from
+//    rho and T (within 2^-50.2), computed while the integers go on, then
+//    one Newton step in integers.
 //  - i = 0: sin r = r (1 - rho^2 h) and tan r = r (1 + rho^2 h') on the
 //    normalised rho: the correction rho^2 h to a relative 2^-59.8 (rho^2 from
 //    the top 64 bits of rho, h from the fixed-point brackets), so within
@@ -41,6 +43,13 @@
 //    division;
 //    cos r = 1 - v within 2^31 units of 2^-128, or for rho < 2^-34, where
 //    v < 2^-69, 1 - 2^-69 within 2^-68.
+//  - 2^-32 <= |x| < 2^-8, direct: x = m 2^(e-63) exactly, x^2 from m^2,
+//    sin x = x (1 - x^2 h) and tan x = x (1 + x^2 h') with the brackets
+//    above (4.3 and 4 units for rho < 2^-8): the correction x x^2 h to a
+//    relative 2^-59.8 (x^2's top 64 bits 2^-62, h 2^-61.3, x x^2's top
+//    word 2^-61), within 2^-59 d + 3 units of 2^(e-127) (tan: 2^(e-126)),
+//    d the correction; cos x = 1 - v as above, within 2^32 units of 2^-128
+//    (v within 2^-97 for x < 2^-8).
 //  The rounding test then fails, and the accurate phase runs, in about one
 //  call in 10^5 to 10^6 (crcheck's zones).
 //
@@ -63,6 +72,7 @@
 #include "trig.hpp"
 
 #include "fixed128.hpp"
+#include "long_double.hpp"
 #include "mp.hpp"
 #include "probe.hpp"
 #include "round.hpp"
@@ -172,16 +182,6 @@ constexpr u128 pi_512 = u128(pi_512_135[0]) << 64 | pi_512_135[1];   // pi/512 2
 
 XMATH_INLINE void reduce_fast(u64 m, int e, fast_arg& a)
 {
-    if (e <= -9) {
-        a.q = a.i = 0;
-        a.neg = false;
-        a.rn = u128(m) << 64;
-        a.er = e;
-        a.rn_err = 0;
-        a.r = shr128(a.rn, -9 - e);
-        a.r_err = 1;
-        return;
-    }
     if (e <= 48) {
         // k = |x| 512/pi rounded, |x| 512/pi = m k_estimate 2^(e - 119): the
         // estimate's error 2^-64.35 relative and the dropped low word (2^(e -
@@ -195,12 +195,12 @@ XMATH_INLINE void reduce_fast(u64 m, int e, fast_arg& a)
         const u128 kp12 = t1 + (u128(k * pi_512_192[2]) << 64);
         const u64 r0 = -u64(t0);
         const u128 r12 = x12 - kp12 - (r0 != 0);
-        // |r|: the 192-bit r12:r0 negated when negative, without a branch.
+        // |r|: the 192-bit r12:r0 complemented when negative (-r less
+        // 2^-192), without a branch.
         a.neg = r12 >> 127;
         const u64 m0 = -u64(a.neg);
-        const u64 lo = (r0 ^ m0) - m0;
-        const u128 hi = (r12 ^ join(m0, m0)) + (a.neg & (r0 == 0));
-        a.r = hi << 8 | lo >> 56;   // |r| 2^136, within 0.7 + 1 units
+        const u128 hi = r12 ^ join(m0, m0);
+        a.r = hi << 8 | (r0 ^ m0) >> 56;   // |r| 2^136, within 0.7 + 1 units
         a.r_err = 2;
         a.q = unsigned(k >> 8) & 3;
         a.i = unsigned(k) & 255;
@@ -241,14 +241,15 @@ XMATH_INLINE powers powers_of(u128 r)
     return s;
 }
 
-// (1/3! - rho^2/5! + rho^4/7!) 2^66, within 2.75 units.
-XMATH_INLINE u64 sin_tail(const powers& s) { return s3 - mulhi(s.p1, s5) + mulhi(s.q, s7); }
+// (1/3! - rho^2/5! + rho^4/7!) 2^66 from p1 = rho^2 2^80 and q = rho^4
+// 2^96: within 2.75 units for rho <= 2^-8.3, 4.3 for rho < 2^-8.
+XMATH_INLINE u64 sin_tail(u64 p1, u64 q) { return s3 - mulhi(p1, s5) + mulhi(q, s7); }
+XMATH_INLINE u64 sin_tail(const powers& s) { return sin_tail(s.p1, s.q); }
 
-// (1/3 + 2 rho^2/15 + 17 rho^4/315 + 62 rho^6/2835) 2^65, within 3.2 units.
-XMATH_INLINE u64 tan_tail(const powers& s)
-{
-    return t3 + mulhi(s.p1, t5) + mulhi(s.q, t7 + mulhi(s.p1, t9));
-}
+// (1/3 + 2 rho^2/15 + 17 rho^4/315 + 62 rho^6/2835) 2^65: within 3.2 units
+// for rho <= 2^-8.3, 4 for rho < 2^-8.
+XMATH_INLINE u64 tan_tail(u64 p1, u64 q) { return t3 + mulhi(p1, t5) + mulhi(q, t7 + mulhi(p1, t9)); }
+XMATH_INLINE u64 tan_tail(const powers& s) { return tan_tail(s.p1, s.q); }
 
 // sin rho 2^136: rho^3 2^88 (within 2.5 units) times the tail.
 XMATH_INLINE u128 sin_rho(const powers& s)
@@ -264,12 +265,13 @@ XMATH_INLINE u128 tan_rho(const powers& s)
     return s.r + (u128(mulhi(y, tan_tail(s))) << 47);
 }
 
-// (1 - cos rho) 2^144.
-XMATH_INLINE u128 one_minus_cos(const powers& s)
+// (1 - cos rho) 2^144 from p = rho^2 2^144, p1 and q.
+XMATH_INLINE u128 one_minus_cos(u128 p, u64 p1, u64 q)
 {
-    const u64 g = c4 - mulhi(s.p1, c6) + mulhi(s.q, c8);   // (1/4! - rho^2/6! + rho^4/8!) 2^68
-    return (s.p >> 1) - (u128(mulhi(s.q, g)) << 44);
+    const u64 g = c4 - mulhi(p1, c6) + mulhi(q, c8);   // (1/4! - rho^2/6! + rho^4/8!) 2^68
+    return (p >> 1) - (u128(mulhi(q, g)) << 44);
 }
+XMATH_INLINE u128 one_minus_cos(const powers& s) { return one_minus_cos(s.p, s.p1, s.q); }
 
 XMATH_INLINE fast_value fixed_value(bool neg, int e, u128 mag, u64 err)
 {
@@ -311,29 +313,18 @@ XMATH_INLINE fast_value small_cos(const fast_arg& a, const powers& s)
     return fixed_value(false, -1, -(one_minus_cos(s) >> 16), u64(1) << 31);
 }
 
-// n/d for non-zero n and d: n/d = q 2^(scale - 125), q in (2^124, 2^126),
-// within a relative 2^-102.6. y0 = 1/d to 2^-51.4 in double, one Newton
-// step y1 = y0 (1 + e), e = 1 - d y0, in integers (the step leaves e^2 <
-// 2^-102.8; truncations 2^-112), then q = n y1 (3 units).
-XMATH_INLINE u128 divide(u128 n, u128 d, int& scale)
+// n/d 2^117, for d 2^-127 in [2^-8.5, 2) and n/d in (2^-8.5, 2^8.5), from
+// y, a double within a relative 2^-50 of 2^127/d (computed beforehand, off
+// the critical path): q0 = n y and e = 1 - d y in integers, then n/d =
+// q0/(1 - e) is q0 (1 + e) within e^2/(1 - e) < 2^-99.9; with the
+// truncations (of q0 to its top 62 bits before the product by e, 2^-95.5;
+// the rest below 2^-110) within a relative 2^-95.4.
+XMATH_INLINE u128 divide(u128 n, u128 d, double y)
 {
-    const int zn = clz128(n), zd = clz128(d);
-    n <<= zn;   // n, d in [2^127, 2^128): nv, dv in [1, 2)
-    d <<= zd;
-    scale = zd - zn;
-    const double y0 = 0x1p52 / double(std::int64_t(d >> 75));
-    const u64 y = u64(std::int64_t(y0 * 0x1p62));                // y0 2^62, exact
-    const u128 p = u128(u64(d >> 64)) * y + mulhi(u64(d), y);     // d y0 2^125
-    const std::int64_t e = std::int64_t(i128((one128 << 125) - p) >> 12);   // e 2^113
-    const u128 y1 = (u128(y) << 64) + u128((i128(y) * e) >> 49);            // 2^126 / dv
-    return mul128hi(n, y1);
-}
-
-XMATH_INLINE fast_value quotient(bool neg, u128 n, int sn, u128 d, int sd, u64 rel_err_shift)
-{
-    int scale;
-    const u128 q = divide(n, d, scale);
-    return fixed_value(neg, scale + sn - sd + 2, q, u64(q >> rel_err_shift) + u64(q >> 102) + 4);
+    const u64 yi = u64(std::int64_t(y * 0x1p54));   // y 2^54 < 2^63, truncated
+    const u128 q0 = mul128x64hi(n, yi);             // n y 2^117 < 2^125.5
+    const auto e = std::int64_t(i128((one128 << 117) - mul128x64hi(d, yi)) >> 5);   // e 2^112, |e| < 2^62
+    return q0 + u128((i128(std::int64_t(q0 >> 63)) * e) >> 49);                   // + q0 e 2^117
 }
 
 XMATH_INLINE fast_value sin_value(const fast_arg& a, unsigned quadrant_shift, bool neg_x)
@@ -362,10 +353,11 @@ XMATH_INLINE fast_value tan_value(const fast_arg& a, bool neg_x)
         const u64 err = (a.rn_err >> 1) + u64(d >> 59) + 3;
         if (!odd)
             return fixed_value(a.neg != neg_x, a.er + 1, t, err);
-        // -cot(+-rho) = -+1/t, t >= 2^126 units: within a relative
-        // 2^(bits(err) - 126).
-        return quotient(!a.neg != neg_x, one128 << 126, -126, t, a.er - 126,
-                        126 - (64 - __builtin_clzll(err)));
+        // -cot(+-rho) = -+1/t = 2^(126 - er)/t, t in [2^126, 2^128) units:
+        // within a relative 2^(bits(err) - 126) and the division's.
+        const u128 q = divide(one128 << 126, t, 0x1p62 / double(std::int64_t(t >> 65)));
+        return fixed_value(!a.neg != neg_x, 10 - a.er, q,
+                           u64(q >> (126 - (64 - __builtin_clzll(err)))) + u64(q >> 94) + 2);
     }
     // tan(i pi/512 + r) = (T + t)/(1 - T t) with t = tan r, or for i > 128
     // 1 / tan((256 - i) pi/512 - r): the same form, inverted. q odd: -1/tan.
@@ -373,12 +365,64 @@ XMATH_INLINE fast_value tan_value(const fast_arg& a, bool neg_x)
     const unsigned j = swap ? 256 - a.i : a.i;
     const u128 tv = join(tan_table[j][0], tan_table[j][1]);   // T 2^127
     const u128 mt = -u128(a.neg != swap);                      // all ones: r' < 0
+    // The reciprocal of the denominator in double, from rho and T: within
+    // a relative 2^-50.2 (the numerator loses at most a factor 2.1 to
+    // cancellation, above 2^-8.44), while the integers go on.
+    const double rd = double(std::int64_t(s.r1 >> 1)) * 0x1p-71, r2 = rd * rd;
+    const double td = rd + rd * r2 * ((1.0 / 3) + r2 * ((2.0 / 15) + r2 * (17.0 / 315)));
+    const double Td = double(std::int64_t(tan_table[j][0] >> 1)) * 0x1p-62;
+    const double sd = a.neg != swap ? -td : td;
+    const double y = 1 / (swap != odd ? Td + sd : 1 - Td * sd);
     const u128 t = tan_rho(s);                                 // t 2^136
     const u128 t127 = t >> 9, prod = mul128hi(tv, t) >> 8;
     const u128 n = tv + ((t127 ^ mt) - mt);
     const u128 d = (one128 << 127) - ((prod ^ mt) - mt);
     const u128 ms = -u128(swap != odd), x = (n ^ d) & ms;     // all ones: d/n
-    return quotient(odd != neg_x, n ^ x, -127, d ^ x, -127, 85 - clz128(n));
+    const u128 q = divide(n ^ x, d ^ x, y);                    // the quotient 2^117
+    return fixed_value(odd != neg_x, 10, q, u64(q >> (85 - clz128(n))) + u64(q >> 94) + 4);
+}
+
+// ---- Small arguments: no reduction ----
+
+// x^2 for |x| = m 2^(e - 63), -32 <= e <= -9, from the exact m^2.
+struct square {
+    u64 s;     // x^2 2^(62 - 2e), truncated: in [2^62, 2^64)
+    u128 p;    // x^2 2^144, truncated
+    u64 p1;    // x^2 2^80, within 2 units
+    u64 q;     // x^4 2^96, within 5 units
+};
+
+XMATH_INLINE square square_of(u64 m, int e)
+{
+    const u128 mm = u128(m) * m;   // x^2 = mm 2^(2e - 126)
+    square x2;
+    x2.s = u64(mm >> 64);
+    x2.p = mm >> (-2 * e - 18);
+    x2.p1 = x2.s >> (-2 * e - 18);
+    x2.q = mulhi(x2.p1, x2.p1);
+    return x2;
+}
+
+// sin x = x (1 - x^2 h): m x^2 h in units of 2^(e - 127) is m s H 2^(2e -
+// 64), H the tail, formed as (m s 2^-64) H: the product of m s's top word
+// (2^-61), s (2^-62) and H (2^-61.3) is within a relative 2^-59.8.
+XMATH_INLINE fast_value direct_sin(u64 m, int e, bool neg, const square& x2)
+{
+    const u128 d = (u128(mulhi(m, x2.s)) * sin_tail(x2.p1, x2.q)) >> (-2 * e);
+    return fixed_value(neg, e, (u128(m) << 64) - d, u64(d >> 59) + 3);
+}
+
+// tan x = x (1 + x^2 h'): m x^2 h' = (m s 2^-64) H' 2^(2e) units of
+// 2^(e - 126).
+XMATH_INLINE fast_value direct_tan(u64 m, int e, bool neg, const square& x2)
+{
+    const u128 d = (u128(mulhi(m, x2.s)) * tan_tail(x2.p1, x2.q)) >> (-2 * e);
+    return fixed_value(neg, e + 1, (u128(m) << 63) + d, u64(d >> 59) + 3);
+}
+
+XMATH_INLINE fast_value direct_cos(const square& x2)
+{
+    return fixed_value(false, -1, -(one_minus_cos(x2.p, x2.p1, x2.q) >> 16), u64(1) << 32);
 }
 
 // ---- Rounding of the fast values ----
@@ -386,28 +430,43 @@ XMATH_INLINE fast_value tan_value(const fast_arg& a, bool neg_x)
 // Rounds (-1)^neg mag 2^(e - 127) known within err units of mag's last bit,
 // err < 2^62 after normalisation; the result must be a normal number (the
 // fast results lie between 2^-80 and 2^80). False when undecided.
-XMATH_INLINE bool round_fixed(bool neg, int e, u128 mag, u64 err, bits80& out)
+// round_normal takes mag with its top bit set, round_fixed any.
+XMATH_INLINE bool round_normal(bool neg, int e, u128 mag, u64 err, bits80& out)
 {
-    const int z = clz128(mag);
-    mag <<= z;
-    err <<= z;
-    e -= z;
     const u64 rest = u64(mag);
-    const bool up = rest >= top_bit;
-    const u64 off = rest - top_bit, sg = -u64(!up);
-    const u64 dist = (off ^ sg) - sg;   // |rest - 2^63|, from the midpoint
-    u64 kept = u64(mag >> 64) + up;
+    u64 kept = u64(mag >> 64) + (rest >> 63);
     if (kept == 0) {   // carried out of the top: the next binade
         kept = top_bit;
         ++e;
     }
     out = make_bits(neg, e + exp_bias, kept);
-    return dist > err;
+    // Decided unless rest lies within err of the midpoint 2^63: rest - 2^63
+    // + err wraps past 2 err (< 2^63) exactly then.
+    return rest - top_bit + err > 2 * err;
+}
+
+XMATH_INLINE bool round_fixed(bool neg, int e, u128 mag, u64 err, bits80& out)
+{
+    const int z = clz128(mag);
+    return round_normal(neg, e - z, mag << z, err << z, out);
 }
 
 XMATH_INLINE bool round_value(const fast_value& v, bits80& out)
 {
     return round_fixed(v.neg, v.e, v.mag, v.err, out);
+}
+
+// The direct value of cos, above 2^127.
+XMATH_INLINE bool round_cos(const fast_value& v, bits80& out)
+{
+    return round_normal(false, v.e, v.mag, v.err, out);
+}
+
+// The direct values of sin and tan, at least 2^126.
+XMATH_INLINE bool round_direct(const fast_value& v, bits80& out)
+{
+    const bool z = !(v.mag >> 127);
+    return round_normal(v.neg, v.e - z, z ? v.mag << 1 : v.mag, v.err << z, out);
 }
 
 // ---- Accurate phase ----
@@ -510,24 +569,17 @@ inline bits80 tiny(bits80 x)
 
 inline bool is_tiny(bits80 x) { return biased_exponent(x) < exp_bias - 32; }
 
-}  // namespace
-
-reduction<3> reduce3(u64 m, int e, int K) { return reduce<3>(m, e, K); }
-reduction<8> reduce8(u64 m, int e, int K) { return reduce<8>(m, e, K); }
-void fast_reduce(u64 m, int e, fast_arg& a) { reduce_fast(m, e, a); }
-fast_value fast_sin(const fast_arg& a, unsigned quadrant_shift, bool neg_x)
+// 2^-32 <= |x| < 2^-8, normal: the fast phase needs no reduction. The
+// public functions test this first and leave the rest to noinline code, so
+// that this path stays short.
+constexpr int direct_e = -9;
+inline bool is_direct(bits80 x)
 {
-    return sin_value(a, quadrant_shift, neg_x);
+    return unsigned(biased_exponent(x) - (exp_bias - 32)) <= unsigned(direct_e + 32) &&
+           (x.significand & top_bit);
 }
-fast_value fast_tan(const fast_arg& a, bool neg_x) { return tan_value(a, neg_x); }
 
-}  // namespace trig
-}  // namespace detail
-
-using namespace detail;
-using namespace detail::trig;
-
-bits80 sin(bits80 x)
+[[gnu::noinline]] bits80 sin_rest(bits80 x)
 {
     if (is_special(x))
         return is_inf(x) ? invalid() : quiet(x);
@@ -544,7 +596,7 @@ bits80 sin(bits80 x)
     return accurate_sin(a.m, a.e, 0, a.neg, probe::sin);
 }
 
-bits80 cos(bits80 x)
+[[gnu::noinline]] bits80 cos_rest(bits80 x)
 {
     if (is_special(x))
         return is_inf(x) ? invalid() : quiet(x);
@@ -561,7 +613,24 @@ bits80 cos(bits80 x)
     return accurate_sin(a.m, a.e, 1, false, probe::cos);
 }
 
-void sincos(bits80 x, bits80* s, bits80* c)
+[[gnu::noinline]] bits80 tan_rest(bits80 x)
+{
+    if (is_special(x))
+        return is_inf(x) ? invalid() : quiet(x);
+    if (is_tiny(x))
+        return tiny(x);
+    const unpacked a = unpack(x);
+    if (probe::fast_phase()) {
+        fast_arg f;
+        reduce_fast(a.m, a.e, f);
+        bits80 r;
+        if (round_value(tan_value(f, a.neg), r))
+            return r;
+    }
+    return accurate_tan(a.m, a.e, a.neg);
+}
+
+[[gnu::noinline]] void sincos_rest(bits80 x, bits80* s, bits80* c)
 {
     if (is_special(x)) {
         *s = *c = is_inf(x) ? invalid() : quiet(x);
@@ -604,21 +673,105 @@ void sincos(bits80 x, bits80* s, bits80* c)
         *c = accurate_sin(a.m, a.e, 1, false, probe::cos);
 }
 
-bits80 tan(bits80 x)
+}  // namespace
+
+reduction<3> reduce3(u64 m, int e, int K) { return reduce<3>(m, e, K); }
+reduction<8> reduce8(u64 m, int e, int K) { return reduce<8>(m, e, K); }
+void fast_reduce(u64 m, int e, fast_arg& a) { reduce_fast(m, e, a); }
+fast_value fast_sin(const fast_arg& a, unsigned quadrant_shift, bool neg_x)
 {
-    if (is_special(x))
-        return is_inf(x) ? invalid() : quiet(x);
-    if (is_tiny(x))
-        return tiny(x);
-    const unpacked a = unpack(x);
-    if (probe::fast_phase()) {
-        fast_arg f;
-        reduce_fast(a.m, a.e, f);
-        bits80 r;
-        if (round_value(tan_value(f, a.neg), r))
-            return r;
-    }
-    return accurate_tan(a.m, a.e, a.neg);
+    return sin_value(a, quadrant_shift, neg_x);
 }
+fast_value fast_tan(const fast_arg& a, bool neg_x) { return tan_value(a, neg_x); }
+fast_value fast_direct(u64 m, int e, int f, bool neg_x)
+{
+    const square x2 = square_of(m, e);
+    return f == 0 ? direct_sin(m, e, neg_x, x2) : f == 1 ? direct_cos(x2) : direct_tan(m, e, neg_x, x2);
+}
+
+}  // namespace trig
+}  // namespace detail
+
+using namespace detail;
+using namespace detail::trig;
+
+namespace {
+
+// The entries, inlined into both forms: the direct evaluation below 2^-8,
+// the rest out of line.
+XMATH_INLINE bits80 sin_entry(bits80 x)
+{
+    if (!is_direct(x))
+        return sin_rest(x);
+    const int e = biased_exponent(x) - exp_bias;
+    const u64 m = x.significand;
+    bits80 r;
+    if (probe::fast_phase() && round_direct(direct_sin(m, e, sign_of(x), square_of(m, e)), r))
+        return r;
+    return accurate_sin(m, e, 0, sign_of(x), probe::sin);
+}
+
+XMATH_INLINE bits80 cos_entry(bits80 x)
+{
+    if (!is_direct(x))
+        return cos_rest(x);
+    const int e = biased_exponent(x) - exp_bias;
+    const u64 m = x.significand;
+    bits80 r;
+    if (probe::fast_phase() && round_cos(direct_cos(square_of(m, e)), r))
+        return r;
+    return accurate_sin(m, e, 1, false, probe::cos);
+}
+
+XMATH_INLINE void sincos_entry(bits80 x, bits80* s, bits80* c)
+{
+    if (!is_direct(x))
+        return sincos_rest(x, s, c);
+    const int e = biased_exponent(x) - exp_bias;
+    const u64 m = x.significand;
+    bool s_done = false, c_done = false;
+    if (probe::fast_phase()) {
+        const square x2 = square_of(m, e);
+        s_done = round_direct(direct_sin(m, e, sign_of(x), x2), *s);
+        c_done = round_cos(direct_cos(x2), *c);
+    }
+    if (!s_done)
+        *s = accurate_sin(m, e, 0, sign_of(x), probe::sin);
+    if (!c_done)
+        *c = accurate_sin(m, e, 1, false, probe::cos);
+}
+
+XMATH_INLINE bits80 tan_entry(bits80 x)
+{
+    if (!is_direct(x))
+        return tan_rest(x);
+    const int e = biased_exponent(x) - exp_bias;
+    const u64 m = x.significand;
+    bits80 r;
+    if (probe::fast_phase() && round_direct(direct_tan(m, e, sign_of(x), square_of(m, e)), r))
+        return r;
+    return accurate_tan(m, e, sign_of(x));
+}
+
+}  // namespace
+
+bits80 sin(bits80 x) { return sin_entry(x); }
+bits80 cos(bits80 x) { return cos_entry(x); }
+bits80 tan(bits80 x) { return tan_entry(x); }
+void sincos(bits80 x, bits80* s, bits80* c) { sincos_entry(x, s, c); }
+
+#ifdef XMATH_CRMATH_LONG_DOUBLE
+long double sin(long double x) { return to_long_double(sin_entry(from_long_double(x))); }
+long double cos(long double x) { return to_long_double(cos_entry(from_long_double(x))); }
+long double tan(long double x) { return to_long_double(tan_entry(from_long_double(x))); }
+
+void sincos(long double x, long double* s, long double* c)
+{
+    bits80 bs, bc;
+    sincos_entry(from_long_double(x), &bs, &bc);
+    store_long_double(s, bs);
+    store_long_double(c, bc);
+}
+#endif
 
 }  // namespace xmath::crmath

@@ -21,7 +21,7 @@ struct reduction {
 reduction<3> reduce3(u64 m, int e, int K);
 reduction<8> reduce8(u64 m, int e, int K);
 
-// The fast phase's reduction of |x| = m 2^(e-63) (-32 <= e <= 16383):
+// The fast phase's reduction of |x| = m 2^(e-63) (-8 <= e <= 16383):
 // |x| = (256 q + i) pi/512 + (-1)^neg rho mod 2 pi, rho below 2^-8.3, as
 // r = rho 2^136 within r_err units. When i = 0
 // rho is also normalised for the relative evaluation near the multiples of
@@ -50,5 +50,7 @@ struct fast_value {
 // reduction of |x|.
 fast_value fast_sin(const fast_arg& a, unsigned quadrant_shift, bool neg_x);
 fast_value fast_tan(const fast_arg& a, bool neg_x);
+// Without reduction, for -32 <= e <= -9: sin (f 0), cos (1) or tan (2).
+fast_value fast_direct(u64 m, int e, int f, bool neg_x);
 
 }  // namespace xmath::crmath::detail::trig

@@ -108,6 +108,14 @@ TEST(CrmathExpLog, SpecialValues)
         {tiny, b(1.0), reference(mpfr_log2, tiny, {})},
         {ntiny, b(1.0), nan},
         {b(0x1p-71), b(1.0), reference(mpfr_log2, b(0x1p-71), {})},
+        // The ends of log's direct path: the smallest normal, the largest
+        // finite value, the neighbours of 1.
+        {pow2(false, -16382), b(1.0), reference(mpfr_log2, pow2(false, -16382), {})},
+        {bits80{~0ull, 0x7ffe}, inf, reference(mpfr_log2, bits80{~0ull, 0x7ffe}, {})},
+        {bits80{~0ull, 0x3ffe}, reference(mpfr_exp2, bits80{~0ull, 0x3ffe}, {}),
+         reference(mpfr_log2, bits80{~0ull, 0x3ffe}, {})},
+        {bits80{(1ull << 63) + 1, 0x3fff}, reference(mpfr_exp2, bits80{(1ull << 63) + 1, 0x3fff}, {}),
+         reference(mpfr_log2, bits80{(1ull << 63) + 1, 0x3fff}, {})},
     };
     for (const auto& c : cases) {
         expect_bits(exp(c.x), c.exp, "exp(" + hex(c.x) + ")");

@@ -1,11 +1,13 @@
 // sin, cos, sincos and tan: special values, the thresholds of the tiny
-// arguments, sincos against sin and cos, and the internal bounds the
-// rounding test relies on (the reduction's fraction, the fast phase's
-// values), each against MPFR. crcheck covers the random arguments.
+// arguments, the long double forms, sincos against sin and cos, and the
+// internal bounds the rounding test relies on (the reduction's fraction,
+// the fast phase's values), each against MPFR. crcheck covers the random
+// arguments.
 #include <gmp.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 
 #include "mpfr80.hpp"
@@ -137,6 +139,36 @@ TEST(Trig, ThresholdsAgreeWithMpfr)
             }
 }
 
+#ifdef XMATH_CRMATH_LONG_DOUBLE
+// The long double forms give the bits80 forms' bits: direct, reduced and
+// special arguments, signs and NaNs included.
+TEST(Trig, LongDoubleFormsCopyTheBits)
+{
+    const auto ld = [](bits80 v) {
+        long double x = 0;
+        std::memcpy(&x, &v.significand, 8);
+        std::memcpy(reinterpret_cast<char*>(&x) + 8, &v.sign_exponent, 2);
+        return x;
+    };
+    const auto same = [](long double x, bits80 v) {
+        return std::memcmp(&x, &v.significand, 8) == 0 &&
+               std::memcmp(reinterpret_cast<const char*>(&x) + 8, &v.sign_exponent, 2) == 0;
+    };
+    const bits80 xs[] = {value(true, -20, top + 12345), value(false, -9, ~u64(0)), value(true, 0, top + 1),
+                         value(false, 700, top + 3), make_bits(true, 0, 0), invalid(), infinity(false)};
+    for (const bits80 x : xs) {
+        EXPECT_TRUE(same(sin(ld(x)), sin(x))) << hex(x);
+        EXPECT_TRUE(same(cos(ld(x)), cos(x))) << hex(x);
+        EXPECT_TRUE(same(tan(ld(x)), tan(x))) << hex(x);
+        long double s = 0, c = 0;
+        bits80 bs, bc;
+        sincos(ld(x), &s, &c);
+        sincos(x, &bs, &bc);
+        EXPECT_TRUE(same(s, bs) && same(c, bc)) << hex(x);
+    }
+}
+#endif
+
 // sincos shares the reduction and both phases; it must still give sin and
 // cos exactly, also when only one of them needs the accurate phase.
 TEST(Trig, SincosIsSinAndCos)
@@ -190,10 +222,13 @@ TEST(TrigFast, ValuesWithinTheirBounds)
         if (u.e < -32)
             continue;
         ref::set_bits80(x, b);
-        trig::fast_arg a;
-        trig::fast_reduce(u.m, u.e, a);
+        trig::fast_arg a{};
+        const bool direct = u.e <= -9;
+        if (!direct)
+            trig::fast_reduce(u.m, u.e, a);
         for (int f = 0; f < 3; ++f) {
-            const trig::fast_value fv = f == 0   ? trig::fast_sin(a, 0, u.neg)
+            const trig::fast_value fv = direct   ? trig::fast_direct(u.m, u.e, f, u.neg)
+                                        : f == 0 ? trig::fast_sin(a, 0, u.neg)
                                         : f == 1 ? trig::fast_sin(a, 1, false)
                                                  : trig::fast_tan(a, u.neg);
             (f == 0 ? mpfr_sin : f == 1 ? mpfr_cos : mpfr_tan)(y, x, MPFR_RNDN);
