@@ -74,7 +74,8 @@ struct rounded {
 
 // (m + sticky) * 2^e rounded to the format, m != 0, where a sticky value
 // lies strictly between m and m + 1 (nonzero bits beyond the last of m).
-rounded round_to(const format& f, int e, u128 m, bool sticky)
+template <const format& f>
+rounded round_to(int e, u128 m, bool sticky)
 {
     const int top = e + bit_length(m) - 1;  // 2^top <= m * 2^e < 2^(top + 1)
     int exponent = top + f.bias;
@@ -135,7 +136,7 @@ soft80 result(bits80 b) { return soft80::from_bits(b); }
 
 soft80 result(bool negative, int e, u128 m, bool sticky = false)
 {
-    const rounded r = round_to(extended, e, m, sticky);
+    const rounded r = round_to<extended>(e, m, sticky);
     return result(bits80{r.significand, std::uint16_t(sign(negative) | r.exponent)});
 }
 
@@ -298,7 +299,8 @@ std::partial_ordering operator<=>(soft80 a, soft80 b)
 namespace {
 
 // The store to a binary format: its bits, in the low bits of the result.
-u64 store_binary(const format& f, bits80 x)
+template <const format& f>
+u64 store_binary(bits80 x)
 {
     const int fraction = f.precision - 1;
     const u64 sign_bit = u64(negative(x)) << (fraction + std::bit_width(unsigned(f.all_ones)));
@@ -310,7 +312,7 @@ u64 store_binary(const format& f, bits80 x)
     if (is_zero(x))
         return sign_bit;
     const parts p = unpack(x);
-    const rounded r = round_to(f, p.e, p.m, false);
+    const rounded r = round_to<f>(p.e, p.m, false);
     const u64 fraction_mask = (u64(1) << fraction) - 1;
     return sign_bit | u64(r.exponent) << fraction | (r.significand & fraction_mask);
 }
@@ -319,10 +321,10 @@ u64 store_binary(const format& f, bits80 x)
 
 soft80::operator float() const
 {
-    return std::bit_cast<float>(std::uint32_t(store_binary(binary32, bits_)));
+    return std::bit_cast<float>(std::uint32_t(store_binary<binary32>(bits_)));
 }
 
-soft80::operator double() const { return std::bit_cast<double>(store_binary(binary64, bits_)); }
+soft80::operator double() const { return std::bit_cast<double>(store_binary<binary64>(bits_)); }
 
 soft80 trunc(soft80 v)
 {
