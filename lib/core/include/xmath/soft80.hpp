@@ -1,0 +1,141 @@
+// A software x87 extended value: sign, 15-bit exponent biased by 16383 and
+// a 64-bit significand with an explicit integer bit, the layout of the x87
+// registers. Every operation gives the bits the x87 gives with 64-bit
+// precision control and rounding to nearest, ties to even: subnormals (the
+// x87's denormals), signed zeros, infinities and not-a-numbers included,
+// and the invalid operations (0/0, inf - inf, 0 * inf, the square root of a
+// negative number) give the x87's not-a-number. tools/extcheck compares the
+// two over 10^8 operand pairs per operation.
+//
+// Operands of other arithmetic types are converted exactly first, as the
+// x87 loads them, so ext(x) * y + 1 reads as it does with the hardware type.
+// Only canonical encodings arise (no unnormals, pseudo-denormals or
+// pseudo-infinities), and the functions assume them.
+#pragma once
+
+#include <bit>
+#include <compare>
+#include <cstdint>
+#include <type_traits>
+
+namespace xmath {
+
+// The fields of an extended value, as the x87 stores them.
+struct bits80 {
+    std::uint64_t significand;    // the integer bit is bit 63
+    std::uint16_t sign_exponent;  // the sign is bit 15
+};
+
+class soft80;
+
+// The types a soft80 takes exactly: every arithmetic type but bool and
+// long double.
+template <class T>
+concept soft80_operand = std::is_arithmetic_v<T> && !std::is_same_v<T, bool> &&
+                         !std::is_same_v<T, long double>;
+
+class soft80 {
+public:
+    constexpr soft80() = default;  // +0
+
+    template <soft80_operand T>
+    constexpr soft80(T v) : bits_(load(v)) {}
+
+    static constexpr soft80 from_bits(bits80 b)
+    {
+        soft80 r;
+        r.bits_ = b;
+        return r;
+    }
+    constexpr bits80 bits() const { return bits_; }
+
+    // The stores: rounded to nearest, ties to even, to a subnormal or zero
+    // below the normal range and to an infinity above it.
+    explicit operator float() const;
+    explicit operator double() const;
+
+    friend soft80 operator+(soft80 a, soft80 b);
+    friend soft80 operator-(soft80 a, soft80 b);
+    friend soft80 operator*(soft80 a, soft80 b);
+    friend soft80 operator/(soft80 a, soft80 b);
+    friend soft80 sqrt(soft80 v);
+
+    soft80& operator+=(soft80 b) { return *this = *this + b; }
+    soft80& operator-=(soft80 b) { return *this = *this - b; }
+    soft80& operator*=(soft80 b) { return *this = *this * b; }
+    soft80& operator/=(soft80 b) { return *this = *this / b; }
+
+    // Not-a-numbers are unordered, the two zeros equal.
+    friend std::partial_ordering operator<=>(soft80 a, soft80 b);
+    friend bool operator==(soft80 a, soft80 b) { return (a <=> b) == 0; }
+
+    friend constexpr soft80 operator+(soft80 v) { return v; }
+    friend constexpr soft80 operator-(soft80 v) { return v.with_sign(!signbit(v)); }
+    friend constexpr soft80 fabs(soft80 v) { return v.with_sign(false); }
+    friend constexpr soft80 copysign(soft80 v, soft80 s) { return v.with_sign(signbit(s)); }
+    friend constexpr bool signbit(soft80 v) { return v.bits_.sign_exponent >> 15; }
+    friend constexpr bool isfinite(soft80 v) { return (v.bits_.sign_exponent & 0x7fff) != 0x7fff; }
+    friend constexpr bool isinf(soft80 v) { return !isfinite(v) && v.bits_.significand << 1 == 0; }
+    friend constexpr bool isnan(soft80 v) { return !isfinite(v) && v.bits_.significand << 1 != 0; }
+
+    // Truncation toward zero (the sign of a zero result is the operand's).
+    friend soft80 trunc(soft80 v);
+
+    // The x87 integer store: rounded to nearest, ties to even; a value
+    // outside the 64-bit range, an infinity or a not-a-number gives
+    // INT64_MIN.
+    friend std::int64_t store_int64(soft80 v);
+
+private:
+    bits80 bits_{0, 0};
+
+    constexpr soft80 with_sign(bool negative) const
+    {
+        return from_bits({bits_.significand,
+                          std::uint16_t((bits_.sign_exponent & 0x7fff) | negative << 15)});
+    }
+
+    // m * 2^e, m != 0, in the normal range of the format.
+    static constexpr bits80 normalized(bool negative, std::uint64_t m, int e)
+    {
+        const int shift = std::countl_zero(m);
+        return {m << shift, std::uint16_t(negative << 15 | (e + 63 - shift + 16383))};
+    }
+
+    // A binary interchange value from its bits: a not-a-number comes out
+    // quiet, with its payload at the top of the significand.
+    template <int fraction, int exponent_bits>
+    static constexpr bits80 load_binary(std::uint64_t u)
+    {
+        constexpr int all_ones = (1 << exponent_bits) - 1, bias = all_ones >> 1;
+        const bool negative = u >> (fraction + exponent_bits);
+        const int exponent = int(u >> fraction) & all_ones;
+        const std::uint64_t f = u & ((std::uint64_t(1) << fraction) - 1);
+        const std::uint16_t sign = negative << 15;
+        if (exponent == all_ones)
+            return {std::uint64_t(1) << 63 | (f ? std::uint64_t(1) << 62 | f << (63 - fraction) : 0),
+                    std::uint16_t(sign | 0x7fff)};
+        if (exponent == 0)
+            return f ? normalized(negative, f, 1 - bias - fraction) : bits80{0, sign};
+        return normalized(negative, f | std::uint64_t(1) << fraction, exponent - bias - fraction);
+    }
+
+    template <class T>
+    static constexpr bits80 load(T v)
+    {
+        if constexpr (std::is_same_v<T, float>) {
+            return load_binary<23, 8>(std::bit_cast<std::uint32_t>(v));
+        } else if constexpr (std::is_same_v<T, double>) {
+            return load_binary<52, 11>(std::bit_cast<std::uint64_t>(v));
+        } else {
+            static_assert(std::is_integral_v<T> && sizeof(T) <= 8);
+            bool negative = false;
+            if constexpr (std::is_signed_v<T>)
+                negative = v < 0;
+            const std::uint64_t m = negative ? 0 - std::uint64_t(v) : std::uint64_t(v);
+            return m ? normalized(negative, m, 0) : bits80{0, 0};
+        }
+    }
+};
+
+}  // namespace xmath

@@ -1,0 +1,362 @@
+// The arithmetic of soft80 in 64- and 128-bit integers.
+//
+// Each operation forms its exact result as a 128-bit integer times a power
+// of two, with a sticky flag for nonzero bits beyond it where the integer
+// cannot hold them all, and rounds it once with round_to, the one place the
+// rounding rule lives. The x87 rounds an underflowing result once, on the
+// grid of its smallest exponent, and the stores to float and double do the
+// same on theirs; round_to does both.
+#include "xmath/soft80.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+namespace xmath {
+namespace {
+
+using u64 = std::uint64_t;
+using u128 = unsigned __int128;
+
+// The exponent field of infinities and not-a-numbers and the bias, for the
+// extended format, double and float; precision counts the leading bit.
+struct format {
+    int precision, bias, all_ones;
+};
+constexpr format extended{64, 16383, 0x7fff};
+constexpr format binary64{53, 1023, 0x7ff};
+constexpr format binary32{24, 127, 0xff};
+
+constexpr u64 integer_bit = u64(1) << 63;
+constexpr u64 quiet_bit = u64(1) << 62;
+constexpr u128 one_half = u128(1) << 127;
+
+// The rounding rule: to nearest, ties to even. `rest` is the part below the
+// last kept bit, scaled so that its top bit is one half.
+constexpr bool round_up(u128 kept, u128 rest)
+{
+    return rest > one_half || (rest == one_half && (kept & 1));
+}
+
+// m / 2^k as its integer part and the rest below it (scaled as round_up
+// takes it). Bits beyond the 128 of the rest leave a 1 in its last bit,
+// which keeps it off zero and one half.
+struct split {
+    u128 kept, rest;
+};
+
+constexpr split split_at(u128 m, int k)
+{
+    if (k <= 0)
+        return {m << -k, 0};
+    if (k < 128)
+        return {m >> k, m << (128 - k)};
+    if (k == 128)
+        return {0, m};
+    if (k < 256)
+        return {0, m >> (k - 128) | u128(m << (256 - k) != 0)};
+    return {0, u128(m != 0)};
+}
+
+constexpr int bit_length(u128 m)
+{
+    const u64 hi = u64(m >> 64);
+    return hi ? 128 - std::countl_zero(hi) : 64 - std::countl_zero(u64(m));
+}
+
+// A finite value of the format: biased exponent (0 for subnormals and zero,
+// all ones for an overflow to infinity) and the significand with its leading
+// bit.
+struct rounded {
+    int exponent;
+    u64 significand;
+};
+
+// (m + sticky) * 2^e rounded to the format, m != 0, where a sticky value
+// lies strictly between m and m + 1 (nonzero bits beyond the last of m).
+template <const format& f>
+rounded round_to(int e, u128 m, bool sticky)
+{
+    const int top = e + bit_length(m) - 1;  // 2^top <= m * 2^e < 2^(top + 1)
+    int exponent = top + f.bias;
+    int k = bit_length(m) - f.precision;  // bits of m below the kept ones
+    if (exponent < 1) {                   // subnormal: the smallest exponent's grid
+        k += 1 - exponent;
+        exponent = 1;
+    }
+    auto [kept, rest] = split_at(m, k);
+    if (round_up(kept, rest | sticky)) {
+        ++kept;
+        if (kept >> f.precision) {  // carried into a new leading bit
+            kept >>= 1;
+            ++exponent;
+        }
+    }
+    if (exponent >= f.all_ones)
+        return {f.all_ones, u64(1) << (f.precision - 1)};
+    if (!(kept >> (f.precision - 1)))
+        exponent = 0;
+    return {exponent, u64(kept)};
+}
+
+// The value classes and fields.
+constexpr bool negative(bits80 a) { return a.sign_exponent >> 15; }
+constexpr int field(bits80 a) { return a.sign_exponent & 0x7fff; }
+constexpr bool is_nan(bits80 a) { return field(a) == 0x7fff && a.significand << 1; }
+constexpr bool is_inf(bits80 a) { return field(a) == 0x7fff && !(a.significand << 1); }
+constexpr bool is_zero(bits80 a) { return field(a) == 0 && a.significand == 0; }
+
+constexpr std::uint16_t sign(bool negative) { return std::uint16_t(negative << 15); }
+constexpr bits80 zero(bool negative) { return {0, sign(negative)}; }
+constexpr bits80 infinity(bool negative) { return {integer_bit, std::uint16_t(sign(negative) | 0x7fff)}; }
+
+// The x87's result of an invalid operation.
+constexpr bits80 default_nan{integer_bit | quiet_bit, 0xffff};
+
+// A finite value as m * 2^e.
+struct parts {
+    u64 m;
+    int e;
+};
+
+constexpr parts unpack(bits80 a)
+{
+    return {a.significand, (field(a) ? field(a) : 1) - extended.bias - 63};
+}
+
+// The same with m shifted up to its integer bit (m != 0).
+constexpr parts unpack_normalized(bits80 a)
+{
+    parts p = unpack(a);
+    const int shift = std::countl_zero(p.m);
+    return {p.m << shift, p.e - shift};
+}
+
+soft80 result(bits80 b) { return soft80::from_bits(b); }
+
+soft80 result(bool negative, int e, u128 m, bool sticky = false)
+{
+    const rounded r = round_to<extended>(e, m, sticky);
+    return result(bits80{r.significand, std::uint16_t(sign(negative) | r.exponent)});
+}
+
+// The x87's choice among not-a-number operands: the larger significand (a
+// quiet one beats a signalling one, whose bit 62 is clear), on a tie the
+// positive one; made quiet.
+soft80 nan_result(bits80 a, bits80 b)
+{
+    bits80 r = a;
+    if (!is_nan(a) ||
+        (is_nan(b) && (b.significand > a.significand ||
+                       (b.significand == a.significand && !negative(b)))))
+        r = b;
+    r.significand |= quiet_bit;
+    return result(r);
+}
+
+// a + b, with b negated for a subtraction (a not-a-number keeps its sign).
+soft80 add(bits80 a, bits80 b, bool subtract)
+{
+    if (is_nan(a) || is_nan(b))
+        return nan_result(a, b);
+    bool sa = negative(a), sb = negative(b) != subtract;
+    if (is_inf(a) || is_inf(b)) {
+        if (is_inf(a) && is_inf(b) && sa != sb)
+            return result(default_nan);
+        return result(infinity(is_inf(a) ? sa : sb));
+    }
+    parts x = unpack(a), y = unpack(b);
+    if (x.e < y.e || (x.e == y.e && x.m < y.m)) {
+        std::swap(x, y);
+        std::swap(sa, sb);
+    }
+    // |x| >= |y|. With the integer bit at bit 126 the sum has room above,
+    // and 63 bits below for the aligned y; what y loses beyond them leaves
+    // a sticky 1 in the last bit, far below the rounding place even after
+    // the one-bit cancellation that is all a far y can cause.
+    const u128 mx = u128(x.m) << 63;
+    const auto [kept, rest] = split_at(u128(y.m) << 63, x.e - y.e);
+    const u128 my = kept | (rest != 0);
+    const u128 m = sa == sb ? mx + my : mx - my;
+    if (m == 0)  // exact zero: -0 only for the sum of two negative zeros
+        return result(zero(sa && sb));
+    return result(sa, x.e - 63, m);
+}
+
+}  // namespace
+
+soft80 operator+(soft80 a, soft80 b) { return add(a.bits(), b.bits(), false); }
+soft80 operator-(soft80 a, soft80 b) { return add(a.bits(), b.bits(), true); }
+
+soft80 operator*(soft80 a, soft80 b)
+{
+    const bits80 x = a.bits(), y = b.bits();
+    if (is_nan(x) || is_nan(y))
+        return nan_result(x, y);
+    const bool s = negative(x) != negative(y);
+    if (is_inf(x) || is_inf(y))
+        return result(is_zero(x) || is_zero(y) ? default_nan : infinity(s));
+    if (is_zero(x) || is_zero(y))
+        return result(zero(s));
+    const parts p = unpack(x), q = unpack(y);
+    return result(s, p.e + q.e, u128(p.m) * q.m);
+}
+
+soft80 operator/(soft80 a, soft80 b)
+{
+    const bits80 x = a.bits(), y = b.bits();
+    if (is_nan(x) || is_nan(y))
+        return nan_result(x, y);
+    const bool s = negative(x) != negative(y);
+    if (is_inf(x))
+        return result(is_inf(y) ? default_nan : infinity(s));
+    if (is_inf(y))
+        return result(zero(s));
+    if (is_zero(y))
+        return result(is_zero(x) ? default_nan : infinity(s));
+    if (is_zero(x))
+        return result(zero(s));
+    // Both significands normalized: (p.m * 2^64) / q.m lies in (2^63, 2^65).
+    // A 64-bit quotient takes one more bit from the remainder, so the bit
+    // below the 64 kept ones is always there; the remainder left over is
+    // the sticky flag.
+    const parts p = unpack_normalized(x), q = unpack_normalized(y);
+    const u128 n = u128(p.m) << 64;
+    u128 quotient = n / q.m, remainder = n % q.m;
+    int e = p.e - q.e - 64;
+    if (!(quotient >> 64)) {
+        remainder <<= 1;
+        quotient <<= 1;
+        if (remainder >= q.m) {
+            remainder -= q.m;
+            quotient |= 1;
+        }
+        --e;
+    }
+    return result(s, e, quotient, remainder != 0);
+}
+
+namespace {
+
+// s = floor(sqrt(n)) and n - s^2, n < 2^128. The double square root of the
+// top bits is within 2^12 of s, one Newton step brings it within 1, and the
+// last steps make it exact whatever the start.
+std::pair<u64, u128> isqrt(u128 n)
+{
+    const double top = std::sqrt(double(u64(n >> 64))) * 0x1p32;
+    u128 s = top >= 0x1p64 ? ~u64(0) : u64(top);
+    if (s)
+        s = (s + n / s) / 2;
+    if (s >> 64)
+        s = ~u64(0);
+    while (s * s > n)
+        --s;
+    while (s < ~u64(0) && (s + 1) * (s + 1) <= n)
+        ++s;
+    return {u64(s), n - s * s};
+}
+
+}  // namespace
+
+soft80 sqrt(soft80 v)
+{
+    const bits80 x = v.bits();
+    if (is_nan(x))
+        return nan_result(x, x);
+    if (is_zero(x))
+        return v;
+    if (negative(x))
+        return result(default_nan);
+    if (is_inf(x))
+        return v;
+    // n = m * 2^k in [2^126, 2^128) with e - k even. The root s has 64
+    // bits; it is never a tie (the square of an odd 65-bit number has more
+    // than 64 significant bits), so the bit below is whether n lies above
+    // (s + 1/2)^2 = s^2 + s + 1/4, and the rest is sticky.
+    const parts p = unpack_normalized(x);
+    const int k = p.e & 1 ? 63 : 64;
+    const auto [s, r] = isqrt(u128(p.m) << k);
+    return result(false, (p.e - k) / 2 - 1, u128(s) << 1 | (r > s), r != 0);
+}
+
+std::partial_ordering operator<=>(soft80 a, soft80 b)
+{
+    const bits80 x = a.bits(), y = b.bits();
+    if (is_nan(x) || is_nan(y))
+        return std::partial_ordering::unordered;
+    if (is_zero(x) && is_zero(y))
+        return std::partial_ordering::equivalent;
+    if (negative(x) != negative(y))
+        return negative(x) ? std::partial_ordering::less : std::partial_ordering::greater;
+    // Canonical encodings order as (exponent field, significand).
+    const u128 mx = u128(field(x)) << 64 | x.significand;
+    const u128 my = u128(field(y)) << 64 | y.significand;
+    if (mx == my)
+        return std::partial_ordering::equivalent;
+    return (mx < my) != negative(x) ? std::partial_ordering::less : std::partial_ordering::greater;
+}
+
+namespace {
+
+// The store to a binary format: its bits, in the low bits of the result.
+template <const format& f>
+u64 store_binary(bits80 x)
+{
+    const int fraction = f.precision - 1;
+    const u64 sign_bit = u64(negative(x)) << (fraction + std::bit_width(unsigned(f.all_ones)));
+    const u64 all_ones = u64(f.all_ones) << fraction;
+    if (is_nan(x))  // the payload's top bits, made quiet
+        return sign_bit | all_ones | (x.significand | quiet_bit) << 1 >> (64 - fraction);
+    if (is_inf(x))
+        return sign_bit | all_ones;
+    if (is_zero(x))
+        return sign_bit;
+    const parts p = unpack(x);
+    const rounded r = round_to<f>(p.e, p.m, false);
+    const u64 fraction_mask = (u64(1) << fraction) - 1;
+    return sign_bit | u64(r.exponent) << fraction | (r.significand & fraction_mask);
+}
+
+}  // namespace
+
+soft80::operator float() const
+{
+    return std::bit_cast<float>(std::uint32_t(store_binary<binary32>(bits_)));
+}
+
+soft80::operator double() const { return std::bit_cast<double>(store_binary<binary64>(bits_)); }
+
+soft80 trunc(soft80 v)
+{
+    bits80 x = v.bits();
+    if (is_nan(x))
+        return nan_result(x, x);
+    if (is_inf(x) || is_zero(x))
+        return v;
+    const int e = unpack(x).e;
+    if (e >= 0)  // whole already
+        return v;
+    if (e <= -64)  // below 1 (a normal number keeps its integer bit above)
+        return result(zero(negative(x)));
+    x.significand &= ~u64(0) << -e;
+    return result(x);
+}
+
+std::int64_t store_int64(soft80 v)
+{
+    constexpr std::int64_t indefinite = INT64_MIN;
+    const bits80 x = v.bits();
+    if (!isfinite(v))
+        return indefinite;
+    const parts p = unpack(x);
+    if (p.e >= 0)  // |v| >= 2^63
+        return indefinite;
+    auto [kept, rest] = split_at(p.m, -p.e);
+    if (round_up(kept, rest))
+        ++kept;
+    if (kept > u64(INT64_MAX))  // also -2^63, which is INT64_MIN itself
+        return indefinite;
+    return negative(x) ? -std::int64_t(kept) : std::int64_t(kept);
+}
+
+}  // namespace xmath
