@@ -5,17 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <bit>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "splitmix64.hpp"
-#include "xmath/soft80.hpp"
-
-#if LDBL_MANT_DIG == 64
 #include "xmath/ext.hpp"
-#endif
+#include "xmath/soft80.hpp"
 
 namespace {
 
@@ -49,7 +45,7 @@ std::vector<E> operands(std::uint64_t seed)
 // The integer store and the truncation; on the x87 those of the core.
 std::int64_t integer_store(soft80 v) { return store_int64(v); }
 soft80 whole(soft80 v) { return trunc(v); }
-#if LDBL_MANT_DIG == 64
+#if !XMATH_SOFT_EXT
 std::int64_t integer_store(long double v) { return xmath::nearest_int64(v); }
 long double whole(long double v) { return xmath::xtrunc(v); }
 #endif
@@ -94,7 +90,7 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     register_all<soft80>("soft");
-#if LDBL_MANT_DIG == 64
+#if !XMATH_SOFT_EXT
     register_all<long double>("x87");
 #endif
     benchmark::RunSpecifiedBenchmarks();

@@ -1,4 +1,5 @@
-// The arithmetic of soft80 in 64- and 128-bit integers.
+// The arithmetic of soft80 (the x87 extended format in software) in 64- and
+// 128-bit integers.
 //
 // Each operation forms its exact result as a 128-bit integer times a power
 // of two, with a sticky flag for nonzero bits beyond it where the integer
@@ -8,6 +9,7 @@
 // same on theirs; round_to does both.
 #include "xmath/soft80.hpp"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -132,18 +134,16 @@ constexpr parts unpack_normalized(bits80 a)
     return {p.m << shift, p.e - shift};
 }
 
-soft80 result(bits80 b) { return soft80::from_bits(b); }
-
-soft80 result(bool negative, int e, u128 m, bool sticky = false)
+bits80 result(bool negative, int e, u128 m, bool sticky = false)
 {
     const rounded r = round_to<extended>(e, m, sticky);
-    return result(bits80{r.significand, std::uint16_t(sign(negative) | r.exponent)});
+    return {r.significand, std::uint16_t(sign(negative) | r.exponent)};
 }
 
 // The x87's choice among not-a-number operands: the larger significand (a
 // quiet one beats a signalling one, whose bit 62 is clear), on a tie the
 // positive one; made quiet.
-soft80 nan_result(bits80 a, bits80 b)
+bits80 nan_result(bits80 a, bits80 b)
 {
     bits80 r = a;
     if (!is_nan(a) ||
@@ -151,19 +151,19 @@ soft80 nan_result(bits80 a, bits80 b)
                        (b.significand == a.significand && !negative(b)))))
         r = b;
     r.significand |= quiet_bit;
-    return result(r);
+    return r;
 }
 
 // a + b, with b negated for a subtraction (a not-a-number keeps its sign).
-soft80 add(bits80 a, bits80 b, bool subtract)
+bits80 add(bits80 a, bits80 b, bool subtract)
 {
     if (is_nan(a) || is_nan(b))
         return nan_result(a, b);
     bool sa = negative(a), sb = negative(b) != subtract;
     if (is_inf(a) || is_inf(b)) {
         if (is_inf(a) && is_inf(b) && sa != sb)
-            return result(default_nan);
-        return result(infinity(is_inf(a) ? sa : sb));
+            return default_nan;
+        return infinity(is_inf(a) ? sa : sb);
     }
     parts x = unpack(a), y = unpack(b);
     if (x.e < y.e || (x.e == y.e && x.m < y.m)) {
@@ -179,43 +179,41 @@ soft80 add(bits80 a, bits80 b, bool subtract)
     const u128 my = kept | (rest != 0);
     const u128 m = sa == sb ? mx + my : mx - my;
     if (m == 0)  // exact zero: -0 only for the sum of two negative zeros
-        return result(zero(sa && sb));
+        return zero(sa && sb);
     return result(sa, x.e - 63, m);
 }
 
 }  // namespace
 
-soft80 operator+(soft80 a, soft80 b) { return add(a.bits(), b.bits(), false); }
-soft80 operator-(soft80 a, soft80 b) { return add(a.bits(), b.bits(), true); }
+bits80 soft80_add(bits80 a, bits80 b) { return add(a, b, false); }
+bits80 soft80_subtract(bits80 a, bits80 b) { return add(a, b, true); }
 
-soft80 operator*(soft80 a, soft80 b)
+bits80 soft80_multiply(bits80 x, bits80 y)
 {
-    const bits80 x = a.bits(), y = b.bits();
     if (is_nan(x) || is_nan(y))
         return nan_result(x, y);
     const bool s = negative(x) != negative(y);
     if (is_inf(x) || is_inf(y))
-        return result(is_zero(x) || is_zero(y) ? default_nan : infinity(s));
+        return is_zero(x) || is_zero(y) ? default_nan : infinity(s);
     if (is_zero(x) || is_zero(y))
-        return result(zero(s));
+        return zero(s);
     const parts p = unpack(x), q = unpack(y);
     return result(s, p.e + q.e, u128(p.m) * q.m);
 }
 
-soft80 operator/(soft80 a, soft80 b)
+bits80 soft80_divide(bits80 x, bits80 y)
 {
-    const bits80 x = a.bits(), y = b.bits();
     if (is_nan(x) || is_nan(y))
         return nan_result(x, y);
     const bool s = negative(x) != negative(y);
     if (is_inf(x))
-        return result(is_inf(y) ? default_nan : infinity(s));
+        return is_inf(y) ? default_nan : infinity(s);
     if (is_inf(y))
-        return result(zero(s));
+        return zero(s);
     if (is_zero(y))
-        return result(is_zero(x) ? default_nan : infinity(s));
+        return is_zero(x) ? default_nan : infinity(s);
     if (is_zero(x))
-        return result(zero(s));
+        return zero(s);
     // Both significands normalized: (p.m * 2^64) / q.m lies in (2^63, 2^65).
     // A 64-bit quotient takes one more bit from the remainder, so the bit
     // below the 64 kept ones is always there; the remainder left over is
@@ -258,17 +256,16 @@ std::pair<u64, u128> isqrt(u128 n)
 
 }  // namespace
 
-soft80 sqrt(soft80 v)
+bits80 soft80_sqrt(bits80 x)
 {
-    const bits80 x = v.bits();
     if (is_nan(x))
         return nan_result(x, x);
     if (is_zero(x))
-        return v;
+        return x;
     if (negative(x))
-        return result(default_nan);
+        return default_nan;
     if (is_inf(x))
-        return v;
+        return x;
     // n = m * 2^k in [2^126, 2^128) with e - k even. The root s has 64
     // bits; it is never a tie (the square of an odd 65-bit number has more
     // than 64 significant bits), so the bit below is whether n lies above
@@ -277,23 +274,6 @@ soft80 sqrt(soft80 v)
     const int k = p.e & 1 ? 63 : 64;
     const auto [s, r] = isqrt(u128(p.m) << k);
     return result(false, (p.e - k) / 2 - 1, u128(s) << 1 | (r > s), r != 0);
-}
-
-std::partial_ordering operator<=>(soft80 a, soft80 b)
-{
-    const bits80 x = a.bits(), y = b.bits();
-    if (is_nan(x) || is_nan(y))
-        return std::partial_ordering::unordered;
-    if (is_zero(x) && is_zero(y))
-        return std::partial_ordering::equivalent;
-    if (negative(x) != negative(y))
-        return negative(x) ? std::partial_ordering::less : std::partial_ordering::greater;
-    // Canonical encodings order as (exponent field, significand).
-    const u128 mx = u128(field(x)) << 64 | x.significand;
-    const u128 my = u128(field(y)) << 64 | y.significand;
-    if (mx == my)
-        return std::partial_ordering::equivalent;
-    return (mx < my) != negative(x) ? std::partial_ordering::less : std::partial_ordering::greater;
 }
 
 namespace {
@@ -319,34 +299,32 @@ u64 store_binary(bits80 x)
 
 }  // namespace
 
-soft80::operator float() const
+float soft80_to_float(bits80 x)
 {
-    return std::bit_cast<float>(std::uint32_t(store_binary<binary32>(bits_)));
+    return std::bit_cast<float>(std::uint32_t(store_binary<binary32>(x)));
 }
 
-soft80::operator double() const { return std::bit_cast<double>(store_binary<binary64>(bits_)); }
+double soft80_to_double(bits80 x) { return std::bit_cast<double>(store_binary<binary64>(x)); }
 
-soft80 trunc(soft80 v)
+bits80 soft80_trunc(bits80 x)
 {
-    bits80 x = v.bits();
     if (is_nan(x))
         return nan_result(x, x);
     if (is_inf(x) || is_zero(x))
-        return v;
+        return x;
     const int e = unpack(x).e;
     if (e >= 0)  // whole already
-        return v;
+        return x;
     if (e <= -64)  // below 1 (a normal number keeps its integer bit above)
-        return result(zero(negative(x)));
+        return zero(negative(x));
     x.significand &= ~u64(0) << -e;
-    return result(x);
+    return x;
 }
 
-std::int64_t store_int64(soft80 v)
+std::int64_t soft80_to_int64(bits80 x)
 {
     constexpr std::int64_t indefinite = INT64_MIN;
-    const bits80 x = v.bits();
-    if (!isfinite(v))
+    if (field(x) == 0x7fff)
         return indefinite;
     const parts p = unpack(x);
     if (p.e >= 0)  // |v| >= 2^63

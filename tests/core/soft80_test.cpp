@@ -1,25 +1,22 @@
 // The software extended type: the cases the core relies on, written out,
 // and a digest of its results over seeded operands that must be the x87's
 // on every machine (tools/extcheck compares the two case by case).
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
 #include "fnv1a.hpp"
 #include "splitmix64.hpp"
 #include "table.hpp"
-#include "xmath/soft80.hpp"
-
-#include <cstring>
-#include <type_traits>
-
-#if LDBL_MANT_DIG == 64
 #include "xmath/ext.hpp"
-#endif
+#include "xmath/soft80.hpp"
 
 namespace xmath::test {
 namespace {
@@ -30,7 +27,7 @@ constexpr u64 integer_bit = u64(1) << 63;
 
 constexpr soft80 x87(std::uint16_t sign_exponent, u64 significand)
 {
-    return soft80::from_bits({significand, sign_exponent});
+    return bits80{significand, sign_exponent};
 }
 
 constexpr soft80 invalid = x87(0xffff, 0xc000000000000000);  // the x87's not-a-number
@@ -230,7 +227,7 @@ template <class E>
 E load(bits80 b)
 {
     if constexpr (std::is_same_v<E, soft80>) {
-        return soft80::from_bits(b);
+        return b;
     } else {
         E h = 0;
         std::memcpy(&h, &b.significand, 8);
@@ -254,7 +251,7 @@ bits80 bits_of_ext(E v)
 
 std::int64_t integer_store(soft80 v) { return store_int64(v); }
 
-#if LDBL_MANT_DIG == 64
+#if !XMATH_SOFT_EXT
 long double sqrt(long double v) { return sqrtl(v); }
 long double trunc(long double v) { return truncl(v); }
 std::int64_t integer_store(long double v) { return nearest_int64(v); }
@@ -287,7 +284,7 @@ TEST(Soft80, SameDigestAsTheX87)
 {
     constexpr int count = 100000;
     EXPECT_EQ(results_digest<soft80>(count), x87_digest);
-#if LDBL_MANT_DIG == 64
+#if !XMATH_SOFT_EXT
     EXPECT_EQ(results_digest<long double>(count), x87_digest);
 #endif
 }

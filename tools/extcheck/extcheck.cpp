@@ -9,13 +9,14 @@
 // The cases of an operation are shared among its random zones; the special
 // pairs come on top. Prints cases and differences per operation and zone;
 // exit status 1 when any result differs.
+#include <bit>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <limits>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -29,8 +30,8 @@ using xmath::bits80;
 using xmath::soft80;
 using u64 = std::uint64_t;
 using u128 = unsigned __int128;
-using hard = long double;
-static_assert(std::numeric_limits<hard>::digits == 64, "needs the x87 extended type");
+using hard = xmath::ext;
+static_assert(std::is_same_v<hard, long double>, "needs the x87 extended type");
 
 constexpr int bias = 16383;
 constexpr int max_field = 0x7ffe;  // of finite values
@@ -416,7 +417,7 @@ u128 relations(T a, T b)
     return (a == b) | (a != b) << 1 | (a < b) << 2 | (a <= b) << 3 | (a > b) << 4 | (a >= b) << 5;
 }
 
-soft80 soft(bits80 b) { return soft80::from_bits(b); }
+soft80 soft(bits80 b) { return b; }
 
 template <class T>
 outcome loaded(T v)
