@@ -65,7 +65,7 @@ void overflowing_program()
 {
     xmath::print_text("x", xmath::ending::none);
     fault_line = __LINE__ + 1;
-    xmath::to_sgl(1e300L);
+    xmath::to_sgl(xmath::ext(1e300));
 }
 
 void stopping_program()
