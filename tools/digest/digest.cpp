@@ -16,8 +16,10 @@
 // arguments, its outputs' bits (outputs start at a fixed value, so one
 // written before a fault counts) and its fault message.
 //
-// Usage: xmath_digest [--routines] [--expect HEX]
+// Usage: xmath_digest [--routines | --calls] [--expect HEX]
 //   --routines    also a line per routine, to find where two machines part
+//   --calls       also a line per call (arguments, outputs in hex, fault),
+//                 to diff two machines' runs where their routines part
 //   --expect HEX  exit status 1 unless the digest is HEX
 #include <array>
 #include <bit>
@@ -224,7 +226,7 @@ inputs<T> make_inputs()
 struct recorder {
     xmath::fnv1a all, routine;
     long calls = 0, routine_calls = 0;
-    bool per_routine = false;
+    bool per_routine = false, per_call = false;
 
     template <class T>
     void add(T v)
@@ -265,6 +267,15 @@ void run(recorder& rec, const std::string& name, const args<T, N>& lists, F f)
         for (O v : out)
             rec.add(v);
         rec.add(what.c_str());
+        if (rec.per_call) {
+            std::printf("%s", name.c_str());
+            for (T v : a)
+                std::printf(" %" PRIx64, bits(v));
+            std::printf(" ->");
+            for (O v : out)
+                std::printf(" %" PRIx64, bits(v));
+            std::printf(" %s\n", what.c_str());
+        }
         ++rec.calls;
         ++rec.routine_calls;
     }
@@ -354,10 +365,12 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--routines") == 0) {
             rec.per_routine = true;
+        } else if (std::strcmp(argv[i], "--calls") == 0) {
+            rec.per_call = true;
         } else if (std::strcmp(argv[i], "--expect") == 0 && i + 1 < argc) {
             expect = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: xmath_digest [--routines] [--expect HEX]\n");
+            std::fprintf(stderr, "usage: xmath_digest [--routines | --calls] [--expect HEX]\n");
             return 2;
         }
     }
