@@ -106,6 +106,9 @@ TEST_F(Program, StopReportsAndEndsWithStatusZero)
 
 TEST(ProgramEnd, OutsideTheWrapperExits)
 {
+#ifdef XMATH_TESTS_EMULATED
+    GTEST_SKIP() << "a death test's child process hangs under user-mode emulation";
+#endif
     EXPECT_EXIT(xmath::end_program(), testing::ExitedWithCode(0), "");
 }
 
