@@ -125,7 +125,12 @@ void add(const std::string& name, F f)
     }
 
 // The floor: an expression of the double arguments x, y, z, w widened to
-// ext, evaluated with the standard extended functions.
+// ext, evaluated with the standard extended functions. They and the
+// building blocks below are the C library's long double functions: timed
+// where the extended type is the x87's, left out with soft80.
+#if XMATH_SOFT_EXT
+#define FLOOR(fam, expr)
+#else
 #define FLOOR(fam, expr)                                                      \
     add(#fam "/floor", [in](std::size_t i) {                                  \
         const ext x = in->d[0][i], y = in->d[1].empty() ? 0 : in->d[1][i];    \
@@ -134,6 +139,7 @@ void add(const std::string& name, F f)
         (void)x; (void)y; (void)z; (void)w;                                   \
         expr;                                                                 \
     })
+#endif
 
 template <class T, class F>
 inline void cfun(const std::vector<T> (&a)[4], std::size_t i, int n, F f)
@@ -143,11 +149,13 @@ inline void cfun(const std::vector<T> (&a)[4], std::size_t i, int n, F f)
     keep(f(x, y, z, w));
 }
 
+#if !XMATH_SOFT_EXT
 // Constants the floors use (the library derives them from atan(1) at every
 // call, which the compiler folds).
 const ext pi4 = atanl(1);
 const ext to_deg = 45 / pi4;
 const ext to_rad = pi4 / 45;
+#endif
 
 void register_real()
 {
@@ -371,6 +379,7 @@ void register_complex()
 // The building blocks of the speed-up study, on extended arguments.
 void register_core()
 {
+#if !XMATH_SOFT_EXT
     const inputs* in = make({{-1e4, 1e4}});
     add("core/sinl+cosl", [in](std::size_t i) {
         const ext x = in->d[0][i];
@@ -408,6 +417,7 @@ void register_core()
     add("core/xtrunc", [in](std::size_t i) { keep(xmath::xtrunc(ext(in->d[0][i]) / 3)); });
     add("core/floorl", [in](std::size_t i) { keep(floorl(ext(in->d[0][i]) / 3)); });
     add("core/xfloor", [in](std::size_t i) { keep(xmath::xfloor(ext(in->d[0][i]) / 3)); });
+#endif
 }
 
 }  // namespace

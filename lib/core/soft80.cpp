@@ -3,12 +3,14 @@
 //
 // Each operation forms its exact result as a 128-bit integer times a power
 // of two, with a sticky flag for nonzero bits beyond it where the integer
-// cannot hold them all, and rounds it once with round_to, the one place the
-// rounding rule lives. The x87 rounds an underflowing result once, on the
-// grid of its smallest exponent, and the stores to float and double do the
-// same on theirs; round_to does both.
+// cannot hold them all, and rounds it once by the rule of soft80.hpp
+// (round_up): a normal result with round_normal, as the inline operations
+// do, the others with round_to. The x87 rounds an underflowing result once,
+// on the grid of its smallest exponent, and the stores to float and double
+// do the same on theirs; round_to does both.
 #include "xmath/soft80.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -31,14 +33,8 @@ constexpr format binary32{24, 127, 0xff};
 
 constexpr u64 integer_bit = u64(1) << 63;
 constexpr u64 quiet_bit = u64(1) << 62;
-constexpr u128 one_half = u128(1) << 127;
-
-// The rounding rule: to nearest, ties to even. `rest` is the part below the
-// last kept bit, scaled so that its top bit is one half.
-constexpr bool round_up(u128 kept, u128 rest)
-{
-    return rest > one_half || (rest == one_half && (kept & 1));
-}
+using soft80_detail::round_normal;
+using soft80_detail::round_up;
 
 // m / 2^k as its integer part and the rest below it (scaled as round_up
 // takes it). Bits beyond the 128 of the rest leave a 1 in its last bit,
@@ -134,8 +130,15 @@ constexpr parts unpack_normalized(bits80 a)
     return {p.m << shift, p.e - shift};
 }
 
+// (m + sticky) * 2^e rounded to the extended format, m != 0. Shifted up to
+// bit 127, m keeps its sticky flag in the last bit: below the rounding
+// place, or in a rest that has nothing else where m is short.
 bits80 result(bool negative, int e, u128 m, bool sticky = false)
 {
+    const int shift = 128 - bit_length(m);
+    bits80 normal;
+    if (round_normal(negative, e - shift + extended.bias + 127, m << shift | sticky, normal))
+        return normal;
     const rounded r = round_to<extended>(e, m, sticky);
     return {r.significand, std::uint16_t(sign(negative) | r.exponent)};
 }
@@ -214,44 +217,33 @@ bits80 soft80_divide(bits80 x, bits80 y)
         return is_zero(x) ? default_nan : infinity(s);
     if (is_zero(x))
         return zero(s);
-    // Both significands normalized: (p.m * 2^64) / q.m lies in (2^63, 2^65).
-    // A 64-bit quotient takes one more bit from the remainder, so the bit
-    // below the 64 kept ones is always there; the remainder left over is
-    // the sticky flag.
+    // Both significands normalized, p.m * 2^k / q.m lies in [2^63, 2^64)
+    // with k = 63 where p.m >= q.m, else 64. The bit below its 64 is whether
+    // twice the remainder reaches q.m, and what is left the sticky flag.
     const parts p = unpack_normalized(x), q = unpack_normalized(y);
-    const u128 n = u128(p.m) << 64;
-    u128 quotient = n / q.m, remainder = n % q.m;
-    int e = p.e - q.e - 64;
-    if (!(quotient >> 64)) {
-        remainder <<= 1;
-        quotient <<= 1;
-        if (remainder >= q.m) {
-            remainder -= q.m;
-            quotient |= 1;
-        }
-        --e;
-    }
-    return result(s, e, quotient, remainder != 0);
+    const int k = p.m >= q.m ? 63 : 64;
+    const u128 n = u128(p.m) << k;
+    const u64 quotient = u64(n / q.m), remainder = u64(n - u128(quotient) * q.m);
+    const u128 twice = u128(remainder) << 1;
+    const bool half = twice >= q.m;
+    return result(s, p.e - q.e - k - 1, u128(quotient) << 1 | half, twice != (half ? q.m : 0));
 }
 
 namespace {
 
-// s = floor(sqrt(n)) and n - s^2, n < 2^128. The double square root of the
-// top bits is within 2^12 of s, one Newton step brings it within 1, and the
-// last steps make it exact whatever the start.
+// s = floor(sqrt(n)) and n - s^2, for n in [2^126, 2^128). The double
+// square root of the top bits is within 2^12 of s; one Newton step in
+// integers brings any start to s or above, here to s or s + 1. (The
+// conversions go through signed integers below 2^63: no branches.)
 std::pair<u64, u128> isqrt(u128 n)
 {
-    const double top = std::sqrt(double(u64(n >> 64))) * 0x1p32;
-    u128 s = top >= 0x1p64 ? ~u64(0) : u64(top);
-    if (s)
-        s = (s + n / s) / 2;
-    if (s >> 64)
-        s = ~u64(0);
-    while (s * s > n)
+    const double root = std::sqrt(double(std::int64_t(n >> 66))) * 0x1p33;  // in [2^63, 2^64]
+    u64 s = u64(std::int64_t(std::min(root, 0x1.fffffffffffffp63) - 0x1p63)) + (u64(1) << 63);
+    const u128 next = (s + n / s) / 2;
+    s = next >> 64 ? ~u64(0) : u64(next);
+    while (u128(s) * s > n)
         --s;
-    while (s < ~u64(0) && (s + 1) * (s + 1) <= n)
-        ++s;
-    return {u64(s), n - s * s};
+    return {s, n - u128(s) * s};
 }
 
 }  // namespace
