@@ -4,13 +4,10 @@
 // A benchmark is named family/variant:
 //   sgl, dbl  the library routines
 //   cf, cd    the C library in float and double (<cmath>, std::complex)
-//   floor     the extended standard functions the routine's steps call, on
-//             the same (double) inputs, without the stores and the checks
+//   floor     the extended standard functions the routine's steps call
+//             (crmath's, and the square root), on the same (double)
+//             inputs, without the stores and the checks
 // and core/... times the building blocks of the speed-up study.
-//
-// This file is compiled without the built-in sinl and cosl (see
-// CMakeLists.txt): GCC fuses a sinl and a cosl of one argument into one
-// sincosl call, which would take that cost out of the floors.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -24,12 +21,14 @@
 #include "circular.hpp"
 #include "separate_sin_cos.hpp"
 #include "xmath/complex.hpp"
+#include "xmath/crmath.hpp"
 #include "xmath/ext.hpp"
 #include "xmath/scalar.hpp"
 
 namespace {
 
 using xmath::ext;
+namespace cr = xmath::crmath;
 using cf = std::complex<float>;
 using cd = std::complex<double>;
 
@@ -126,8 +125,8 @@ void add(const std::string& name, F f)
 
 // The floor: an expression of the double arguments x, y, z, w widened to
 // ext, evaluated with the standard extended functions. They and the
-// building blocks below are the C library's long double functions: timed
-// where the extended type is the x87's, left out with soft80.
+// building blocks below take the x87's long double (sqrtl, floorl, ...):
+// timed where it is the extended type, left out with soft80.
 #if XMATH_SOFT_EXT
 #define FLOOR(fam, expr)
 #else
@@ -151,8 +150,8 @@ inline void cfun(const std::vector<T> (&a)[4], std::size_t i, int n, F f)
 
 #if !XMATH_SOFT_EXT
 // Constants the floors use (the library derives them from atan(1) at every
-// call, which the compiler folds).
-const ext pi4 = atanl(1);
+// call; see the report).
+const ext pi4 = cr::atan(1);
 const ext to_deg = 45 / pi4;
 const ext to_rad = pi4 / 45;
 #endif
@@ -166,8 +165,8 @@ void register_real()
     OURS_RET(atan2deg, 2);
     CLIB(atan2, 2, std::atan2(x, y));
     CLIB(atan2deg, 2, std::atan2(x, y) * T(180 / M_PI));
-    FLOOR(atan2, keep(atanl(x / y)));
-    FLOOR(atan2deg, keep(atanl(x / y) * to_deg));
+    FLOOR(atan2, keep(cr::atan(x / y)));
+    FLOOR(atan2deg, keep(cr::atan(x / y) * to_deg));
 
     in = make({{-1, 1}});
     OURS_RET(asin, 1);
@@ -178,15 +177,15 @@ void register_real()
     CLIB(acos, 1, std::acos(x));
     CLIB(asindeg, 1, std::asin(x) * T(180 / M_PI));
     CLIB(acosdeg, 1, std::acos(x) * T(180 / M_PI));
-    FLOOR(asin, const ext s = sqrtl(1 - x * x); keep(atanl(x / s)));
-    FLOOR(acos, const ext s = sqrtl(1 - x * x); keep(atanl(s / x)));
-    FLOOR(asindeg, const ext s = sqrtl(1 - x * x); keep(atanl(x / s) * to_deg));
-    FLOOR(acosdeg, const ext s = sqrtl(1 - x * x); keep(atanl(s / x) * to_deg));
+    FLOOR(asin, const ext s = sqrtl(1 - x * x); keep(cr::atan(x / s)));
+    FLOOR(acos, const ext s = sqrtl(1 - x * x); keep(cr::atan(s / x)));
+    FLOOR(asindeg, const ext s = sqrtl(1 - x * x); keep(cr::atan(x / s) * to_deg));
+    FLOOR(acosdeg, const ext s = sqrtl(1 - x * x); keep(cr::atan(s / x) * to_deg));
 
     in = make({{-10, 10}});
     OURS_RET(atandeg, 1);
     CLIB(atandeg, 1, std::atan(x) * T(180 / M_PI));
-    FLOOR(atandeg, keep(atanl(x) * to_deg));
+    FLOOR(atandeg, keep(cr::atan(x) * to_deg));
 
     in = make({{-720, 720}});
     OURS_RET(sindeg, 1);
@@ -195,9 +194,9 @@ void register_real()
     CLIB(sindeg, 1, std::sin(x * T(M_PI) / 180));
     CLIB(cosdeg, 1, std::cos(x * T(M_PI) / 180));
     CLIB(tandeg, 1, std::tan(x * T(M_PI) / 180));
-    FLOOR(sindeg, keep(sinl(x * to_rad)));
-    FLOOR(cosdeg, keep(cosl(x * to_rad)));
-    FLOOR(tandeg, keep(tanl(x * to_rad)));
+    FLOOR(sindeg, keep(cr::sin(x * to_rad)));
+    FLOOR(cosdeg, keep(cr::cos(x * to_rad)));
+    FLOOR(tandeg, keep(cr::tan(x * to_rad)));
 
     in = make({{-20, 20}});
     OURS_RET(sinh, 1);
@@ -206,24 +205,24 @@ void register_real()
     CLIB(sinh, 1, std::sinh(x));
     CLIB(cosh, 1, std::cosh(x));
     CLIB(tanh, 1, std::tanh(x));
-    FLOOR(sinh, keep(expl(x)));
-    FLOOR(cosh, keep(expl(x)));
-    FLOOR(tanh, keep(expl(x)));
+    FLOOR(sinh, keep(cr::exp(x)));
+    FLOOR(cosh, keep(cr::exp(x)));
+    FLOOR(tanh, keep(cr::exp(x)));
 
     in = make({{1e-3, 1e3, true}});
     OURS_RET(asinh, 1);
     CLIB(asinh, 1, std::asinh(x));
-    FLOOR(asinh, keep(logl(x + sqrtl(x * x + 1))));
+    FLOOR(asinh, keep(cr::log(x + sqrtl(x * x + 1))));
 
     in = make({{1, 1000}});
     OURS_RET(acosh, 1);
     CLIB(acosh, 1, std::acosh(x));
-    FLOOR(acosh, keep(logl(x + sqrtl(x * x - 1))));
+    FLOOR(acosh, keep(cr::log(x + sqrtl(x * x - 1))));
 
     in = make({{-0.99, 0.99}});
     OURS_RET(atanh, 1);
     CLIB(atanh, 1, std::atanh(x));
-    FLOOR(atanh, keep(logl((x + 1) / (1 - x))));
+    FLOOR(atanh, keep(cr::log((x + 1) / (1 - x))));
 
     in = make({{-1000, 1000}, {0.5, 10, true}});
     OURS_RET(rem, 2);
@@ -279,38 +278,38 @@ void register_complex()
     CLIB(cpolardeg, 2,
          std::abs(std::complex<T>(x, y)) + std::arg(std::complex<T>(x, y)) * T(180 / M_PI));
     FLOOR(cabs, keep(sqrtl(x * x + y * y)));
-    FLOOR(cpolar, keep(atanl(y / x)); keep(sqrtl(x * x + y * y)));
-    FLOOR(cpolardeg, keep(atanl(y / x) * to_deg); keep(sqrtl(x * x + y * y)));
+    FLOOR(cpolar, keep(cr::atan(y / x)); keep(sqrtl(x * x + y * y)));
+    FLOOR(cpolardeg, keep(cr::atan(y / x) * to_deg); keep(sqrtl(x * x + y * y)));
 
     in = make({{0, 10}, {-4, 4}});
     OURS_OUT(crect, 2);
     CLIB(crect, 2, std::polar(x, y));
-    FLOOR(crect, keep(cosl(y) * x); keep(sinl(y) * x));
+    FLOOR(crect, keep(cr::cos(y) * x); keep(cr::sin(y) * x));
     in = make({{0, 10}, {-720, 720}});
     OURS_OUT(crectdeg, 2);
     CLIB(crectdeg, 2, std::polar(x, y * T(M_PI / 180)));
-    FLOOR(crectdeg, keep(cosl(y * to_rad) * x); keep(sinl(y * to_rad) * x));
+    FLOOR(crectdeg, keep(cr::cos(y * to_rad) * x); keep(cr::sin(y * to_rad) * x));
 
     in = make({{-20, 20}, {-10, 10}});
     OURS_OUT(cexp, 2);
     CLIB(cexp, 2, std::exp(std::complex<T>(x, y)));
-    FLOOR(cexp, const ext e = expl(x); keep(cosl(y) * e); keep(sinl(y) * e));
+    FLOOR(cexp, const ext e = cr::exp(x); keep(cr::cos(y) * e); keep(cr::sin(y) * e));
 
     in = make({{-4, 4}, {-4, 4}});
     OURS_OUT(clog, 2);
     CLIB(clog, 2, std::log(std::complex<T>(x, y)));
-    FLOOR(clog, keep(atanl(y / x)); keep(logl(sqrtl(x * x + y * y))));
+    FLOOR(clog, keep(cr::atan(y / x)); keep(cr::log(sqrtl(x * x + y * y))));
 
     in = make({{-4, 4}, {-4, 4}, {-2, 2}, {-2, 2}});
     OURS_OUT(cpow, 4);
     OURS_OUT(cpowr, 3);
     CLIB(cpow, 4, std::pow(std::complex<T>(x, y), std::complex<T>(z, w)));
     CLIB(cpowr, 3, std::pow(std::complex<T>(x, y), std::complex<T>(z, 0)));
-    FLOOR(cpow, const ext t = atanl(y / x); const ext l = logl(sqrtl(x * x + y * y));
-          const ext e = expl(z * l - w * t); keep(cosl(z * t + w * l) * e);
-          keep(sinl(z * t + w * l) * e));
-    FLOOR(cpowr, const ext t = atanl(y / x); const ext m = powl(sqrtl(x * x + y * y), z);
-          keep(cosl(z * t) * m); keep(sinl(z * t) * m));
+    FLOOR(cpow, const ext t = cr::atan(y / x); const ext l = cr::log(sqrtl(x * x + y * y));
+          const ext e = cr::exp(z * l - w * t); keep(cr::cos(z * t + w * l) * e);
+          keep(cr::sin(z * t + w * l) * e));
+    FLOOR(cpowr, const ext t = cr::atan(y / x); const ext m = cr::pow(sqrtl(x * x + y * y), z);
+          keep(cr::cos(z * t) * m); keep(cr::sin(z * t) * m));
 
     // sin, cos: the exponential of y; sinh, cosh: of x.
     in = make({{-10, 10}, {-20, 20}});
@@ -318,29 +317,29 @@ void register_complex()
     OURS_OUT(ccos, 2);
     CLIB(csin, 2, std::sin(std::complex<T>(x, y)));
     CLIB(ccos, 2, std::cos(std::complex<T>(x, y)));
-    FLOOR(csin, const ext e = expl(y); const ext r = 1 / e; keep(sinl(x) * (e + r));
-          keep(cosl(x) * (e - r)));
-    FLOOR(ccos, const ext e = expl(y); const ext r = 1 / e; keep(cosl(x) * (e + r));
-          keep(sinl(x) * (e - r)));
+    FLOOR(csin, const ext e = cr::exp(y); const ext r = 1 / e; keep(cr::sin(x) * (e + r));
+          keep(cr::cos(x) * (e - r)));
+    FLOOR(ccos, const ext e = cr::exp(y); const ext r = 1 / e; keep(cr::cos(x) * (e + r));
+          keep(cr::sin(x) * (e - r)));
     in = make({{-20, 20}, {-10, 10}});
     OURS_OUT(csinh, 2);
     OURS_OUT(ccosh, 2);
     CLIB(csinh, 2, std::sinh(std::complex<T>(x, y)));
     CLIB(ccosh, 2, std::cosh(std::complex<T>(x, y)));
-    FLOOR(csinh, const ext e = expl(x); const ext r = 1 / e; keep((e - r) * cosl(y));
-          keep((e + r) * sinl(y)));
-    FLOOR(ccosh, const ext e = expl(x); const ext r = 1 / e; keep((e + r) * cosl(y));
-          keep((e - r) * sinl(y)));
+    FLOOR(csinh, const ext e = cr::exp(x); const ext r = 1 / e; keep((e - r) * cr::cos(y));
+          keep((e + r) * cr::sin(y)));
+    FLOOR(ccosh, const ext e = cr::exp(x); const ext r = 1 / e; keep((e + r) * cr::cos(y));
+          keep((e - r) * cr::sin(y)));
 
     // tan: tan of x, tanh (one exponential) of y; tanh the other way.
     in = make({{-1.5, 1.5}, {-10, 10}});
     OURS_OUT(ctan, 2);
     CLIB(ctan, 2, std::tan(std::complex<T>(x, y)));
-    FLOOR(ctan, keep(tanl(x)); keep(expl(y)));
+    FLOOR(ctan, keep(cr::tan(x)); keep(cr::exp(y)));
     in = make({{-10, 10}, {-1.5, 1.5}});
     OURS_OUT(ctanh, 2);
     CLIB(ctanh, 2, std::tanh(std::complex<T>(x, y)));
-    FLOOR(ctanh, keep(tanl(y)); keep(expl(x)));
+    FLOOR(ctanh, keep(cr::tan(y)); keep(cr::exp(x)));
 
     // The square-root forms: the polar form of the quadratic (sqrt, atan),
     // the root of its modulus, cos and sin of the half angle, and the
@@ -361,9 +360,9 @@ void register_complex()
     CLIB(catanh, 2, std::atanh(std::complex<T>(x, y)));
 #define SQRT_FORM_FLOOR(fam)                                                    \
     FLOOR(fam, const ext qr = x * x - y * y - 1; const ext qi = x * y * 2;     \
-          const ext h = atanl(qi / qr) * 0.5L; const ext s = sqrtl(sqrtl(qr * qr + qi * qi)); \
-          const ext ar = x + cosl(h) * s; const ext ai = y + sinl(h) * s;      \
-          keep(atanl(ai / ar)); keep(logl(sqrtl(ar * ar + ai * ai))))
+          const ext h = cr::atan(qi / qr) * 0.5L; const ext s = sqrtl(sqrtl(qr * qr + qi * qi)); \
+          const ext ar = x + cr::cos(h) * s; const ext ai = y + cr::sin(h) * s;      \
+          keep(cr::atan(ai / ar)); keep(cr::log(sqrtl(ar * ar + ai * ai))))
     SQRT_FORM_FLOOR(casin);
     SQRT_FORM_FLOOR(cacos);
     SQRT_FORM_FLOOR(casinh);
@@ -371,7 +370,7 @@ void register_complex()
 #define ATAN_FORM_FLOOR(fam)                                                    \
     FLOOR(fam, const ext s = 1 / ((1 - x) * (1 - x) + y * y);                 \
           const ext fr = ((x + 1) * (1 - x) - y * y) * s; const ext fi = (y * (1 - x) + (x + 1) * y) * s; \
-          keep(atanl(fi / fr)); keep(logl(sqrtl(fr * fr + fi * fi))))
+          keep(cr::atan(fi / fr)); keep(cr::log(sqrtl(fr * fr + fi * fi))))
     ATAN_FORM_FLOOR(catan);
     ATAN_FORM_FLOOR(catanh);
 }
@@ -381,18 +380,18 @@ void register_core()
 {
 #if !XMATH_SOFT_EXT
     const inputs* in = make({{-1e4, 1e4}});
-    add("core/sinl+cosl", [in](std::size_t i) {
+    add("core/sin+cos", [in](std::size_t i) {
         const ext x = in->d[0][i];
-        keep(sinl(x));
-        keep(cosl(x));
+        keep(cr::sin(x));
+        keep(cr::cos(x));
     });
-    add("core/sincosl", [in](std::size_t i) {
+    add("core/sincos", [in](std::size_t i) {
         ext s, c;
-        sincosl(in->d[0][i], &s, &c);
+        cr::sincos(in->d[0][i], &s, &c);
         keep(s);
         keep(c);
     });
-    // Two routines with the sine and cosine from separate sinl and cosl calls.
+    // Two routines with the sine and cosine from separate calls.
     const inputs* ce = make({{-20, 20}, {-10, 10}});
     add("separate/cexp_sgl", [ce](std::size_t i) {
         float u, v;

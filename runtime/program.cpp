@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <new>
 #include <string>
 
@@ -23,13 +25,38 @@ active_screen* screen = nullptr;
 
 constexpr const char* key_prompt = "Hit any key to return to system";
 
-// Raw mode for one key, the keyboard buffer emptied first.
+// The signals that end a program waiting for its key at a terminal, and
+// the terminal's settings from before the wait.
+constexpr int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+termios terminal_before_wait;
+
+// Puts the terminal's echo and line editing back before the signal ends the
+// program (the handler is reset to the default on entry).
+extern "C" void restore_terminal(int signal)
+{
+    tcsetattr(STDIN_FILENO, TCSANOW, &terminal_before_wait);
+    raise(signal);
+}
+
+// Raw mode for one key, the keyboard buffer emptied first. A signal ignored
+// at start stays ignored.
 void wait_console_key()
 {
-    termios saved;
-    if (tcgetattr(STDIN_FILENO, &saved) != 0)
+    if (tcgetattr(STDIN_FILENO, &terminal_before_wait) != 0)
         return;
-    termios raw = saved;
+    struct sigaction restoring {}, previous[std::size(ending_signals)];
+    restoring.sa_handler = restore_terminal;
+    restoring.sa_flags = SA_RESETHAND;
+    sigemptyset(&restoring.sa_mask);
+    for (int s : ending_signals)
+        sigaddset(&restoring.sa_mask, s);
+    for (std::size_t i = 0; i < std::size(ending_signals); ++i) {
+        sigaction(ending_signals[i], nullptr, &previous[i]);
+        if (previous[i].sa_handler != SIG_IGN)
+            sigaction(ending_signals[i], &restoring, nullptr);
+    }
+
+    termios raw = terminal_before_wait;
     raw.c_lflag &= ~tcflag_t(ICANON | ECHO);
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
@@ -37,7 +64,10 @@ void wait_console_key()
     char key;
     while (read(STDIN_FILENO, &key, 1) < 0 && errno == EINTR) {
     }
-    tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    tcsetattr(STDIN_FILENO, TCSANOW, &terminal_before_wait);
+
+    for (std::size_t i = 0; i < std::size(ending_signals); ++i)
+        sigaction(ending_signals[i], &previous[i], nullptr);
 }
 
 // On the console the report goes to standard error, so piped output stays
@@ -91,8 +121,14 @@ int run_program(const char* name, const char* library, void (*body)())
     program_name = name;
     int status = 0;
     try {
-        body();
-    } catch (const end_marker&) {
+        try {
+            body();
+        } catch (const end_marker&) {
+        }
+        // The output is flushed here so that output lost on the way, even at
+        // the very end, is a failure like any other.
+        finish_console_line();
+        check_console_output();
     } catch (const fault& f) {
         const bool in_library = std::string_view(f.where().file_name()).starts_with(XMATH_LIBRARY_DIR);
         report(report_line(f.what(), in_library ? library : name, f.where()));

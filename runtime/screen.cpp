@@ -122,8 +122,7 @@ public:
         case kind::memory: {
             kind_ = kind::none;   // the program ends here, with or without its file
             const std::string name = std::string(program) + ".png";
-            if (!write_png(name.c_str(), image_))
-                throw fault(fault_kind::path_file_access_error);
+            write_png(name.c_str(), image_);
             print_text("no display: picture written to " + name, ending::line);
             end_program();
         }

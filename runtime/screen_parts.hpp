@@ -27,14 +27,14 @@ const std::array<std::uint8_t, 8>& glyph(char c);
 void draw_text(screen_image& image, int column, int row, std::string_view text,
                std::uint8_t fg, std::uint8_t bg);
 
-// Writes the image as an 8-bit RGB PNG; false when the file cannot be
-// written.
-bool write_png(const char* path, const screen_image& image);
+// Writes the image as an 8-bit RGB PNG file, replacing the file only once
+// the new one is complete; a failure is raised with the system's reason.
+void write_png(const char* path, const screen_image& image);
 
 // Keys as poll_key hands them out, oldest first.
 using key_queue = std::deque<std::string>;
 
-// A window showing the image, scaled up with square pixels.
+// A window showing the image, scaled up by a whole factor.
 class window {
 public:
     virtual ~window() = default;
@@ -46,8 +46,10 @@ public:
     virtual bool wait(key_queue& keys, const screen_image& image, int timeout_ms) = 0;
 };
 
-// Opens the window, or nullptr when no display can be had (SDL stays shut
-// then, and says nothing). Destroying the window shuts SDL down.
+// Opens the window at the largest whole scale that fits the screen, or
+// returns nullptr when no display can be had (SDL stays shut then). Where a
+// display was named but failed, SDL's reason goes to standard error.
+// Destroying the window shuts SDL down.
 std::unique_ptr<window> open_window(const char* title);
 
 }  // namespace xmath::screen_parts

@@ -1,7 +1,10 @@
-// The screen in a window: the image is converted to RGB and scaled up with
-// nearest-neighbour sampling, kept in proportion when the window is resized.
+// The screen in a window: the image is converted to RGB and scaled up by a
+// whole factor, so every pixel is a square of the same size. A resized
+// window shows it at the largest factor that fits, centred, the rest black.
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -153,16 +156,29 @@ private:
     bool repaint_ = false;
 };
 
-// The largest whole scale up to 3 at which the window fits the desktop.
+// The frame a window manager adds is known only once the window shows:
+// room is left for a title bar.
+constexpr int title_bar_room = 40;
+
+// The largest whole scale at which the window fits the screen's usable
+// area (the screen less the desktop's panels).
 int window_scale()
 {
-    SDL_DisplayMode desktop;
-    int scale = 3;
-    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0)
-        while (scale > 1 && (screen_width * scale > desktop.w * 9 / 10 ||
-                             screen_height * scale > desktop.h * 9 / 10))
-            --scale;
-    return scale;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return 3;
+    return std::max(1, std::min(usable.w / screen_width, (usable.h - title_bar_room) / screen_height));
+}
+
+// A display was set but no window could be had there: SDL's reason goes to
+// standard error before the picture goes to a file.
+std::unique_ptr<window> no_window(const char* title)
+{
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr, "%s: cannot open a window%s%s: %s\n", title, display ? " on display " : "",
+                 display ? display : "", SDL_GetError());
+    SDL_Quit();
+    return nullptr;
 }
 
 bool is_set(const char* variable)
@@ -188,8 +204,10 @@ bool pick_video_driver()
 
 std::unique_ptr<window> open_window(const char* title)
 {
-    if (!pick_video_driver() || SDL_Init(SDL_INIT_VIDEO) != 0)
+    if (!pick_video_driver())
         return nullptr;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        return no_window(title);
     // Drivers that show nobody anything leave a viewer waiting for a key
     // that cannot come: the screen is then an image, as without a display.
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -206,16 +224,17 @@ std::unique_ptr<window> open_window(const char* title)
     SDL_Texture* t = r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                            screen_width, screen_height)
                        : nullptr;
-    if (!t || SDL_RenderSetLogicalSize(r, screen_width, screen_height) != 0) {
+    if (!t || SDL_RenderSetLogicalSize(r, screen_width, screen_height) != 0 ||
+        SDL_RenderSetIntegerScale(r, SDL_TRUE) != 0) {
         if (t)
             SDL_DestroyTexture(t);
         if (r)
             SDL_DestroyRenderer(r);
         if (w)
             SDL_DestroyWindow(w);
-        SDL_Quit();
-        return nullptr;
+        return no_window(title);
     }
+    SDL_SetWindowMinimumSize(w, screen_width, screen_height);
     // Keys are read from their key codes; no text composition.
     SDL_StopTextInput();
     return std::make_unique<sdl_window>(w, r, t);

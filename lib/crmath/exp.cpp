@@ -1,25 +1,27 @@
 // e^x in the 80-bit format, correctly rounded.
 //
-// Fast phase, 128-bit fixed point (exp_fixed in exp_log_pow.hpp).
-// k = round(x 2^12/ln2) from x's top 53 bits in double, and
-//   e^x = 2^(k >> 12) T e^z,  T = 2^(i1/64) 2^(i2/4096),  k & 4095 = 64 i1 + i2,
-//   z = x - k ln2/2^12,  |z| < 2^-13.53 (1 + 2^-39).
-// Errors in units of 2^-100 for z, 2^-126 for the result R (which lies in
-// [2^125.99, 2^127.01)):
-// - Z = z 2^100: x 2^100 exact (truncated for |x| < 2^-37, < 1 unit) less
-//   k times ln2/2^12 2^128 rounded, shifted (< 1.25): < 2.25.
-// - e^z - 1 = z + z^2/2 + c, c = z^3/6 + ... + z^6/720 (remainder < 2^-107).
-//   z^2/2 from the top 64 bits of Z and the 24 below them (< 2.1). c in
-//   double from zd, z computed in double beside the integer work (the
-//   differences with k c1, k c2 are exact as c1, c2 have 26 bits, |k| < 2^27,
-//   and C - c1 > 2^-50 C for C = ln2/2^12, checked by the generator; the
-//   roundings leave |zd - z| < 2^-66), so c is within 2^-94.1 from zd and
-//   2^-93.6 from its own roundings. P = (e^z - 1) 2^100 within 2^-92.7.
-// - T1 T2 from tables of 2^(i/64), 2^(i/4096) to 2^-127: < 4 units; T P
-//   to 2^28 units; T times P's error, T < 2: < 2^33.7 units.
-// So |R - e^x 2^(126 - (k >> 12))| < 2^34.4 units, below the 2^35 units
-// (2^-91 relative) the rounding test is given. Measured: 2^-93.8 at most
-// on 3 10^6 arguments.
+// Fast phase, double-double (exp_dd in exp_log_pow.hpp), with the exact
+// products of dispatch.hpp (fused or split: the same bits). x = xh + xl,
+// its top 53 bits and the other 11 (|xl| < 2^-39), k = round(xh 2^12/ln2)
+// in double (|k| < 2^26.01), and
+//   e^x = 2^(k >> 12) T e^r,  T = 2^(i1/64) 2^(i2/4096),  k & 4095 = 64 i1 + i2,
+//   r = x - k C,  C = ln2/2^12 = c1 + c2 + c3 (+ 2^-120.3),  |r| < 2^-13.52.
+// c1, c2 have 26 bits (k c1, k c2 exact), c1 truncated so |k (C - c1)| <
+// 2^-12; xh - k c1 and then - k c2 are exact (both multiples of 2^-66 or
+// of xh's last place, below 2^53 of them; for |xh| < 2^-12, k = +-1 and
+// Sterbenz). r = rh + rl = two_sum(b, xl - k c3) within 2^-91.23 of x - k C
+// (the two roundings 2^-92, 2^-93, and k 2^-120.3).
+// e^r - 1 = r + r^2/2 + rh^3 (1/6 + rh/24 + rh^2/120 + rh^3/720) + R7,
+// |R7| < 2^-106.9: r + rh^2/2 exact (two_prod, fast_two_sum), rh rl and
+// the low part of rh^2 added in, rh^2 rl/2 (< 2^-94.6) left out, the
+// bracket and its product in double within 2^-50.6 of rh^3/6 < 2^-43.15
+// (2^-93.75), the last sums 2^-96: within 2^-92.8. T = T1 T2 from tables
+// to 2^-106, one exact product: 2^-103. T (1 + p) = T + T p with T p's
+// leading product exact; tl pl left out (2^-93.5), roundings 2^-94.4. So
+// hi + lo lies within 2^-91.84 + 2^-91.23 < 2^-90.4 of e^x 2^-(k >> 12),
+// relative, and hi in [2^-0.001, 2^1.001]. The rounding test (round80_quick
+// _units, else round80 for results outside the normal range) is given
+// 2^-90. Measured: 2^-91.0 at most on 10^6 arguments.
 //
 // Accurate phase, 256-bit mp (exp_mp). E = round(z/ln2), r = z - E ln2
 // (ln2 to 256 bits: absolute error < 2^-240 for |E| < 2^15), y = r/2^10,
@@ -60,14 +62,40 @@ mp exp_mp(const mp& z)
 
 namespace {
 
-[[gnu::noinline]] bits80 exp_accurate(bits80 x)
+// After the quick rounding: results outside the normal range, a carry into
+// the next binade, or else the accurate phase.
+[[gnu::noinline]] bits80 exp_slow(bits80 x, dd v, int k)
 {
-    probe::accurate_phase(probe::exp);
     bits80 out;
+    if (probe::fast_phase() && round80(fast_two_sum(v.hi, v.lo), k, 90, out))
+        return out;
+    probe::accurate_phase(probe::exp);
     if (!round80(exp_mp(mp_from(unpack(x))), 230, out))
         probe::undecided(probe::exp);
     return out;
 }
+
+template <class P>
+[[gnu::always_inline]] inline bits80 exp_finite(bits80 x, double xh, double xl)
+{
+    int k = 0;
+    dd v = {1, 0};
+    if (probe::fast_phase()) {
+        v = exp_dd<P>(xh, xl, k);
+        const bits80 r = round80_quick_units(v.hi, v.lo, k, 0x1p-26, false);
+        if (r.significand != 0)
+            return r;
+    }
+    return exp_slow(x, v, k);
+}
+
+#ifdef XMATH_CRMATH_FMA_DISPATCH
+XMATH_CRMATH_FMA [[gnu::noinline]] bits80 exp_fused(bits80 x, double xh, double xl)
+{
+    return exp_finite<fused>(x, xh, xl);
+}
+[[gnu::noinline]] bits80 exp_split(bits80 x, double xh, double xl) { return exp_finite<split>(x, xh, xl); }
+#endif
 
 }  // namespace
 }  // namespace detail
@@ -86,25 +114,23 @@ bits80 exp(bits80 x)
         return one(false);
     if (be >= exp_bias + 14)
         return neg ? zero(false) : infinity(false);
+    // x = xh + xl: the top 53 bits of the significand and the other 11.
     const int e = be - exp_bias;
     const u64 m = x.significand;
-    double xh = double(m >> 11) * pow2(e - 52), xl = double(m & 0x7ff) * pow2(e - 63);
-    if (neg) {
-        xh = -xh;
-        xl = -xl;
-    }
+    const double s = from_bits(u64(e - 63 + 1023) << 52 | u64(neg) << 63);   // +-2^(e - 63)
+    const double xh = double(std::int64_t(m >> 11)) * (s * 0x1p11);
+    const double xl = double(std::int64_t(m & 0x7ff)) * s;
     if (xh >= 11357)
         return infinity(false);
     if (xh <= -11401)
         return zero(false);
-
-    bits80 out;
-    if (probe::fast_phase()) {
-        const u128 xm = e >= -37 ? u128(m) << (e + 37) : u128(m >> (-37 - e));
-        if (exp_fixed(neg ? -i128(xm) : i128(xm), xh, xl, 1, out))
-            return out;
-    }
-    return exp_accurate(x);
+#ifdef XMATH_CRMATH_FMA_DISPATCH
+    return use_fma ? exp_fused(x, xh, xl) : exp_split(x, xh, xl);
+#elif defined(XMATH_CRMATH_HAS_FMA)
+    return exp_finite<fused>(x, xh, xl);
+#else
+    return exp_finite<split>(x, xh, xl);
+#endif
 }
 
 }  // namespace xmath::crmath

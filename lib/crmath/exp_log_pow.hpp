@@ -6,7 +6,9 @@
 #include "exp_log_pow_tables.hpp"
 #include "mp.hpp"
 #include "mp_small.hpp"
-#include "round128.hpp"
+#include "dispatch.hpp"
+#include "round.hpp"
+#include "round_dd.hpp"
 
 namespace xmath::crmath::detail {
 
@@ -21,49 +23,33 @@ mp log_mp(const unpacked& x);
 // (t + exp_shifter) - exp_shifter = round(t) for |t| < 2^51.
 inline constexpr double exp_shifter = 0x1.8p52;
 
-// The top 128 bits of a * b for a, b of 128 bits, less than 3 below the
-// exact truncation.
-inline u128 mul_hi(u128 a, u128 b)
+// e^(xh + xl) = (hi + lo) 2^k, for |xh| < 11410 and |xl| < 2^-39: within
+// 2^-90.4 relative (see exp.cpp), 2^-0.001 < hi + lo < 2^1.001.
+template <class P>
+[[gnu::always_inline]] inline dd exp_dd(double xh, double xl, int& k)
 {
-    const u64 a1 = u64(a >> 64), a0 = u64(a), b1 = u64(b >> 64), b0 = u64(b);
-    return u128(a1) * b1 + ((u128(a1) * b0) >> 64) + ((u128(a0) * b1) >> 64);
-}
-
-inline u128 u128_of(const u64 w[2]) { return u128(w[0]) << 64 | w[1]; }
-
-// e^z for z = X 2^-100 known within xerr units (xerr < 2^32), |z| < 11406,
-// and xh + xl within 2^-80 of z, xh = xh + xl rounded to nearest or
-// truncated: false when the rounding cannot be decided. The kernel's own
-// error is below 2^-91 e^z (see exp.cpp).
-[[gnu::always_inline]] inline bool exp_fixed(i128 X, double xh, double xl, u64 xerr, bits80& out)
-{
-    const double kd = (xh * exp_inv_c + exp_shifter) - exp_shifter;
-    const long k = long(kd);
-    // z - k ln2/2^12 in double, for the terms from z^3 on (beside the
-    // integer work below, not after it); xh - k c1 and k c2 are exact.
-    const double zd = ((xh - kd * exp_c1) - kd * exp_c2) + (xl - kd * exp_c3);
-    const double zd2 = zd * zd;
-    const double c = zd2 * zd * ((1.0 / 6 + zd * (1.0 / 24)) + zd2 * (1.0 / 120 + zd * (1.0 / 720)));
-    // Z = (z - k ln2/2^12) 2^100.
-    const u64 ka = u64(k < 0 ? -k : k);
-    const u128 kc = ((u128(ka) * exp_c128[0]) << 36) + ((u128(ka) * exp_c128[1]) >> 28);
-    const i128 Z = X - (k < 0 ? -i128(kc) : i128(kc));
-    // P = (e^z - 1) 2^100: z + z^2/2 in fixed point, the rest from c.
-    const std::int64_t zs = std::int64_t(Z >> 24);
-    const i128 dz = Z - i128(zs) * (1 << 24);   // (signed left shifts are undefined)
-    const i128 z2 = (i128(zs) * zs >> 53) + ((i128(zs) * std::int64_t(dz)) >> 76);
-    const i128 P = Z + z2 + std::int64_t(c * 0x1p100);
-    // T = 2^((k mod 2^12)/2^12) 2^126, then R = T (1 + P 2^-100).
-    const u128 T = mul_hi(u128_of(exp_t1[(k >> 6) & 63]), u128_of(exp_t2[k & 63]));
-    const u128 pa = u128(P < 0 ? -P : P);
-    const u64 t1 = u64(T >> 64), t0 = u64(T), p1 = u64(pa >> 64), p0 = u64(pa);
-    const u128 tp = ((u128(t1) * p1) << 28) + ((u128(t1) * p0) >> 36) + ((u128(t0) * p1) >> 36);
-    u128 R = P < 0 ? T - tp : T + tp;
-    // R's leading bit is at 125, 126 or 127.
-    const int lz = __builtin_clzll(u64(R >> 64));
-    R <<= lz;
-    const u64 err = (u64(1) << 35) + (xerr << 27);
-    return round80_u128(false, int(k >> 12) + 1 - lz, R, err << lz, out);
+    const double ks = xh * exp_inv_c + exp_shifter;
+    const double kd = ks - exp_shifter;
+    const std::int64_t ki = std::int64_t(as_bits(ks) - as_bits(exp_shifter));   // kd
+    // r = x - kd ln2/2^12: b exactly, then the rest of xl and c3.
+    const double b = (xh - kd * exp_c1) - kd * exp_c2;
+    const dd r = two_sum(b, xl - kd * exp_c3);
+    const double rh = r.hi;
+    // e^r - 1 = u.hi + pl: r + r^2/2 exactly but for r.lo^2, the rest from rh.
+    const dd q = P::two_prod(rh, rh);
+    const dd u = fast_two_sum(rh, 0.5 * q.hi);
+    const double tail = (rh * q.hi) * ((1.0 / 6 + rh * (1.0 / 24)) + q.hi * (1.0 / 120 + rh * (1.0 / 720)));
+    const double pl = tail + ((u.lo + r.lo) + (0.5 * q.lo + rh * r.lo));
+    // T = 2^((ki mod 4096)/4096) = th + tl.
+    const dd& t1 = exp_t1[(ki >> 6) & 63];
+    const dd& t2 = exp_t2[ki & 63];
+    const dd t = P::two_prod(t1.hi, t2.hi);
+    const double th = t.hi, tl = t.lo + (t1.hi * t2.lo + t1.lo * t2.hi);
+    // T e^r = T + T (e^r - 1).
+    const dd v = P::two_prod(th, u.hi);
+    const dd s = fast_two_sum(th, v.hi);
+    k = int(ki >> 12);
+    return {s.hi, (s.lo + v.lo) + (tl + (th * pl + tl * u.hi))};
 }
 
 // The exact reduction of x = 2^e m 2^-63 (m with its top bit set):
@@ -81,54 +67,6 @@ inline log_reduced log_reduce(int e, u64 m)
     const int i2 = int((r1 + (i128(1) << 59)) >> 60) + 128;
     const u128 q = a * log_c2[i2];         // (1 + r2) 2^94
     return {e + (i1 >= log_halve), i1, i2, i128(q) - (i128(1) << 94)};
-}
-
-inline i128 i128_of(fixed128 f) { return i128(u128(u64(f.hi)) << 64 | f.lo); }
-
-// E ln2 - log c1 - log c2 of the reduction, times 2^110, within 2.1 units.
-inline i128 log_table_part(const log_reduced& t)
-{
-    const u64 ea = u64(t.E < 0 ? -t.E : t.E);
-    const i128 a = i128(((u128(ea) * log_ln2_128[0]) << 46) + ((u128(ea) * log_ln2_128[1]) >> 18));
-    return (t.E < 0 ? -a : a) + i128_of(log_l1[t.i1]) + i128_of(log_l2[t.i2]);
-}
-
-// log x 2^110 for a reduced x whose log is not r2 alone (so |log x| >
-// 2^-15.08), within 14 units: the table part (2.1), r - r^2/2 with r^2 from
-// rs = r 2^77 and the 17 bits d below it (2), r^3/3 = rs^3/3 + rs^2 d from
-// q = rs^2 2^-61 (7.5: q/3 and q truncated, times |r| < 2^-14.96), the
-// rest -r^4/4 + ... - r^8/8 in double (< 2^-61.9, 1), remainder r^9/9 (0).
-inline i128 log_fixed(const log_reduced& t)
-{
-    const std::int64_t rs = std::int64_t(t.R >> 17);
-    const std::int64_t d = std::int64_t(t.R - i128(rs) * (1 << 17));
-    const i128 rs2 = i128(rs) * rs;
-    const u64 q = u64(rs2 >> 61);   // r^2 2^93, below 2^63.1
-    const double rd = double(rs) * 0x1p-77, rd2 = rd * rd;
-    const double rest = rd2 * rd2 * ((-0.25 + rd * 0.2) + rd2 * ((-1.0 / 6 + rd * (1.0 / 7)) - rd2 * 0.125));
-    return log_table_part(t) + t.R * (1 << 16) - (rs2 >> 45) - ((i128(rs) * d) >> 61) +
-           ((i128(q / 3) * rs) >> 60) + ((i128(q) * d) >> 77) + std::int64_t(rest * 0x1p110);
-}
-
-// |v| rounded toward zero to 53 bits and the rest, as a double-double of
-// value v 2^scale, exact when |v| < 2^117.
-inline dd fixed_to_dd(i128 v, int scale)
-{
-    const bool neg = v < 0;
-    const u128 mag = neg ? -u128(v) : u128(v);
-    const u64 hi = u64(mag >> 64);
-    const int bits = hi ? 128 - __builtin_clzll(hi) : mag ? 64 - __builtin_clzll(u64(mag)) : 0;
-    dd r;
-    if (bits <= 53) {
-        r = {double(u64(mag)) * pow2(scale), 0.0};
-    } else {
-        const int sh = bits - 53;
-        const u64 top = u64(mag >> sh);
-        const u128 rem = mag - (u128(top) << sh);
-        const int drop = sh > 64 ? sh - 64 : 0;   // rem's bits below 2^drop are lost
-        r = fast_two_sum(double(top) * pow2(scale + sh), double(u64(rem >> drop)) * pow2(scale + drop));
-    }
-    return neg ? dd{-r.hi, -r.lo} : r;
 }
 
 // R 2^-94 as an exact double-double, |R| < 2^80.

@@ -11,22 +11,22 @@
 // itself and its log loses nothing to cancellation. Then
 //   log x = E ln2 + log(1/c1) + log(1/c2) + log(1 + r2).
 //
-// Fast phase, 128-bit fixed point (log_fixed in exp_log_pow.hpp): log x
-// 2^110 as a signed 128-bit integer. log(1/c1), log(1/c2) from tables
-// rounded to 2^-110, E ln2 from ln2 2^128 (2.1 units in all);
-// log(1 + r) = r - r^2/2 + r^3/3 + rest, r exact, r^2/2 and r^3/3 in
-// integers from the top 64 bits of r (and the 17 below), the rest
-// -r^4/4 + ... - r^8/8 in double (< 2^-61.9, remainder < 2^-134): within
-// 14 units of 2^-110 in all (measured: 7.4). Relative to log x, that is at
-// most 2^-104.6 for E != 0 (|log x| > 0.34), 2^-98.2 for the other i1
-// (|log x| > 2^-8.0), and 2^-91.1 when only c2 differs from 1 (|log x| >
-// 2^-15.08, as |log(1/c2)| > 0.99 2^-14 >= 2 |r2|). The rounding test is
-// given the 16 units.
-//
-// x next to 1 (E = 0, c1 = c2 = 1): log x = log(1 + r2), |r2| < 2^-14.96,
-// whose relative accuracy the fixed point cannot give, in double-double:
-// r - r^2/2 with r.hi^2 exact, the rest to r^7/7 in double (remainder
-// < 2^-107.8 |r|, rounding < 2^-83.1 |r|); 82 bits asked of round80.
+// Fast phase, double-double (log_dd below), with the exact products of
+// dispatch.hpp (fused or split: the same bits). r = rh + rl exactly
+// (r2_dd), |rl| <= 2^-53 |rh|, and
+//   log(1 + r) = r - r^2/2 + r^3/3 + rh^4 (...) + R7,  |R7| < 2^-92.6 |r|:
+// r - rh^2/2 exact (two_prod, fast_two_sum), -rh rl + rh^2 rl and the low
+// part of rh^2 added in, rh^3 (1/3 - rh/4 + rh^2/5 - rh^3/6) in double
+// within 2^-50.6 of itself (< 2^-31.5 |r|: 2^-82.1 |r|), the last sums
+// 2^-84.4 |r|: within 2^-81.7 |r|. The table part E ln2 + log(1/c1) +
+// log(1/c2): E ln2_hi exact, E ln2_lo within 2^-92 |E|, the tables to
+// 2^-106; each sum's first term is zero or the larger, so fast_two_sum
+// keeps them exact, and the low parts add 2^-104 |log x|. Relative to log
+// x: 2^-81.6 next to 1 (|log x| > 0.99 |r|); when only c2 differs from 1,
+// |log x| > 2^-15.08 (|log(1/c2)| > 0.99 2^-14 >= 2 |r2|), so 2^-97.1
+// absolute is 2^-81.7; for the other i1, |log x| > 2^-7.5: 2^-89; for E !=
+// 0, |log x| > 0.34 |E|: 2^-90.5. The rounding test is given 2^-81.
+// Measured: 2^-82.8 at most on 10^6 arguments.
 //
 // Accurate phase, 256-bit mp (log_mp): the same reduction, the table
 // values to 256 bits, log(1 + r2) by its series to r2^17 (remainder
@@ -42,35 +42,6 @@
 
 namespace xmath::crmath {
 namespace detail {
-namespace {
-
-// log(1 + r) for |r| < 2^-14.96, as hi + lo (not normalised): error
-// < 2^-83.1 |r| beyond that of r itself.
-inline dd log1p_small(dd r)
-{
-    const double rh = r.hi;
-    const dd q = two_prod(rh, rh);
-    const dd p = fast_two_sum(rh, -0.5 * q.hi);
-    const double c =
-        1.0 / 3 - rh * (1.0 / 4 - rh * (1.0 / 5 - rh * (1.0 / 6 - rh * (1.0 / 7))));
-    const double tail = (r.lo - 0.5 * q.lo - rh * r.lo + q.hi * r.lo) + rh * q.hi * c;
-    return {p.hi, p.lo + tail};
-}
-
-// The fast phase for a reduced argument whose log is not r2 alone: the
-// fixed-point log within 14 units of 2^-110.
-inline bool log_fast_fixed(const log_reduced& t, bits80& out)
-{
-    const i128 s = log_fixed(t);
-    const bool neg = s < 0;
-    u128 mag = neg ? -u128(s) : u128(s);
-    const int hi = int(u64(mag >> 64) == 0);
-    const int lz = hi ? 64 + __builtin_clzll(u64(mag)) : __builtin_clzll(u64(mag >> 64));
-    mag <<= lz;
-    return round80_u128(neg, 17 - lz, mag, u64(16) << lz, out);
-}
-
-}  // namespace
 
 mp log_mp(const unpacked& x)
 {
@@ -92,14 +63,59 @@ mp log_mp(const unpacked& x)
 
 namespace {
 
-[[gnu::noinline]] bits80 log_accurate(const unpacked& u)
+// log x = E ln2 - log c1 - log c2 + log(1 + r) as hi + lo (see above).
+template <class P>
+[[gnu::always_inline]] inline dd log_dd(const log_reduced& t)
 {
-    probe::accurate_phase(probe::log);
+    const dd r = r2_dd(t.R);
+    const double rh = r.hi;
+    // log(1 + r) = s.hi + pl: r - r^2/2 exactly but for r.lo^2, the rest
+    // from rh.
+    const dd q = P::two_prod(rh, rh);
+    const dd s = fast_two_sum(rh, -0.5 * q.hi);
+    const double tail = (rh * q.hi) * ((1.0 / 3 - rh * 0.25) + q.hi * (0.2 - rh * (1.0 / 6)));
+    const double pl = tail + ((s.lo + r.lo) + (r.lo * (q.hi - rh) - 0.5 * q.lo));
+    // Each sum's first term is zero or the larger in magnitude.
+    const double E = t.E;
+    const dd& l1 = log_l1[t.i1];
+    const dd& l2 = log_l2[t.i2];
+    const dd a = fast_two_sum(E * log_ln2_hi, l1.hi);
+    const dd b = fast_two_sum(a.hi, l2.hi);
+    const dd c = fast_two_sum(b.hi, s.hi);
+    return {c.hi, ((a.lo + b.lo) + (c.lo + (l1.lo + l2.lo))) + (E * log_ln2_lo + pl)};
+}
+
+// After the quick rounding: the accurate phase, unless a carry into the
+// next binade was all that stopped it.
+[[gnu::noinline]] bits80 log_slow(int e, u64 m, dd v)
+{
     bits80 out;
-    if (!round80(log_mp(u), 240, out))
+    if (probe::fast_phase() && round80(fast_two_sum(v.hi, v.lo), 0, 81, out))
+        return out;
+    probe::accurate_phase(probe::log);
+    if (!round80(log_mp({false, e, m}), 240, out))
         probe::undecided(probe::log);
     return out;
 }
+
+// log x for x = m 2^(e - 63) != 1.
+template <class P>
+[[gnu::always_inline]] inline bits80 log_finite(int e, u64 m)
+{
+    dd v = {1, 0};
+    if (probe::fast_phase()) {
+        v = log_dd<P>(log_reduce(e, m));
+        const bits80 r = round80_quick_units(v.hi, v.lo, 0, 0x1p-17, v.hi < 0);
+        if (r.significand != 0)
+            return r;
+    }
+    return log_slow(e, m, v);
+}
+
+#ifdef XMATH_CRMATH_FMA_DISPATCH
+XMATH_CRMATH_FMA [[gnu::noinline]] bits80 log_fused(int e, u64 m) { return log_finite<fused>(e, m); }
+[[gnu::noinline]] bits80 log_split(int e, u64 m) { return log_finite<split>(e, m); }
+#endif
 
 }  // namespace
 }  // namespace detail
@@ -119,21 +135,13 @@ bits80 log(bits80 x)
     const unpacked u = unpack(x);
     if (u.e == 0 && u.m == top_bit)
         return zero(false);
-
-    bits80 out;
-    if (probe::fast_phase()) {
-        const log_reduced t = log_reduce(u.e, u.m);
-        if (t.E != 0 || t.i2 != 128 || (t.i1 != 0 && t.i1 != 127)) {
-            if (log_fast_fixed(t, out))
-                return out;
-        } else {
-            // x next to 1: log x = log(1 + r2), known relatively.
-            const dd p = log1p_small(r2_dd(t.R));
-            if (round80(fast_two_sum(p.hi, p.lo), 0, 82, out))
-                return out;
-        }
-    }
-    return log_accurate(u);
+#ifdef XMATH_CRMATH_FMA_DISPATCH
+    return use_fma ? log_fused(u.e, u.m) : log_split(u.e, u.m);
+#elif defined(XMATH_CRMATH_HAS_FMA)
+    return log_finite<fused>(u.e, u.m);
+#else
+    return log_finite<split>(u.e, u.m);
+#endif
 }
 
 }  // namespace xmath::crmath

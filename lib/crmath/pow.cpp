@@ -3,15 +3,18 @@
 //
 // |x|^y = e^t, t = y log|x|; the sign is x's when y is an odd integer.
 //
-// Fast phase. When |log|x|| > 2^-15.08 (all x but those next to 1, see
-// log.cpp), log|x| 2^110 in fixed point within 14 units (log_fixed), and
-// t 2^100 = y log|x| 2^100 the exact product with y's significand,
-// truncated: within |y| 14 2^-10 + 1 units of 2^-100 (|y| < 2^28.6 when
-// |t| < 11406). Next to 1, log|x| = log(1 + r2) in double-double (the
-// series to r^8, r^2 and r^3 with exact products, < 2^-97 relative), and
-// t = y log|x| with y split exactly in two doubles (< 2^-104 more): within
-// |t| 2^3.1 units, given as |t| 32 + 8. The kernel of exp (exp_fixed, own
-// error < 2^-91) takes that error into its rounding test.
+// Fast phase, double-double, with the exact products of dispatch.hpp
+// (fused or split: the same bits). log|x| by the reduction of log.cpp,
+// more precisely than log needs (log_precise): r - r^2/2 + r^3/3 with
+// exact products (r^3/3 to 2^-104 of itself), the rest -r^4/4 + ... -
+// r^8/8 in double (< 2^-61.9, within 2^-98 |r| with rh for r), the sums
+// 2^-98.4 |r|: log(1 + r) within 2^-96.4 |r|; E ln2 = E (hi + mid + lo2),
+// the first two products exact, to 2^-115 |E|; the tables to 2^-106; so
+// within 2^-96 |log|x|| (|r| < 1.09 |log|x|| where log|x| is not r
+// alone). t = y log|x| with y = yh + yl exactly (its top 53 bits and the
+// other 11), yh l.hi exact: within 2^-95.9 |t|. The kernel of exp
+// (exp_dd, 2^-90.4) then gives e^t within 2^-90.4 + 1.001 2^-95.9 |t|
+// relative, and the rounding test is given 2^-26 + |t| 2^-31.5 units.
 //
 // Exact and halfway cases cannot be decided by any approximation, so when
 // the fast phase fails they are looked for before the accurate phase:
@@ -55,35 +58,33 @@ int integer_kind(bits80 y)
     return (y.significand >> frac) & 1 ? odd_integer : even_integer;
 }
 
-// log(1 + r) for |r| < 2^-14.96 as a double-double, relative error
-// < 2^-97.
-dd log1p_dd(dd r)
+// log x = E ln2 - log c1 - log c2 + log(1 + r) as hi + lo, within 2^-96
+// relative (see above).
+template <class P>
+[[gnu::always_inline]] inline dd log_precise(const log_reduced& t)
 {
+    const dd r = r2_dd(t.R);
     const double rh = r.hi, rl = r.lo;
-    const dd q = two_prod(rh, rh);             // rh^2 exactly
-    const dd c = two_prod(q.hi, rh);           // rh^3 = c + q.lo rh
-    const dd c3 = two_prod(c.hi, log_third_hi);
+    const dd q = P::two_prod(rh, rh);            // rh^2
+    const dd c = P::two_prod(q.hi, rh);          // rh^3 = c + q.lo rh
+    const dd c3 = P::two_prod(c.hi, log_third_hi);
     // r^3/3 = c3 + t3, to 2^-104 of it
     const double t3 = c3.lo + (c.hi * log_third_lo + (c.lo + q.lo * rh + 3 * q.hi * rl) * log_third_hi);
     // -r^4/4 + ... - r^8/8
-    const double rest = q.hi * q.hi * (-0.25 + rh * (0.2 - rh * (1.0 / 6 - rh * (1.0 / 7 - rh * 0.125))));
+    const double rest = (q.hi * q.hi) * ((-0.25 + rh * 0.2) + q.hi * ((-1.0 / 6 + rh * (1.0 / 7)) - q.hi * 0.125));
     const dd s = fast_two_sum(rh, -0.5 * q.hi);
     const dd s2 = two_sum(s.hi, c3.hi);
-    const double low = (s.lo + s2.lo) + (rl - 0.5 * q.lo - rh * rl) + (t3 + rest);
-    return fast_two_sum(s2.hi, low);
-}
-
-// v 2^100 rounded toward zero, |v| < 2^14.
-i128 fixed100(double v)
-{
-    const u64 b = as_bits(v);
-    const int be = int(b >> 52 & 0x7ff);
-    if (be == 0)
-        return 0;
-    const u64 m = (b & ((u64(1) << 52) - 1)) | (u64(1) << 52);
-    const int sh = be - 1075 + 100;
-    const i128 a = sh >= 0 ? i128(m) << sh : sh > -64 ? i128(m >> -sh) : 0;
-    return b >> 63 ? -a : a;
+    const double pl = (s.lo + s2.lo) + (rl - 0.5 * q.lo - rh * rl) + (t3 + rest);
+    // E ln2 to 2^-115 |E|: E hi and E mid exact. Each sum's first term is
+    // zero or the larger in magnitude.
+    const double E = t.E;
+    const dd& l1 = log_l1[t.i1];
+    const dd& l2 = log_l2[t.i2];
+    const dd a = fast_two_sum(E * log_ln2_hi, l1.hi);
+    const dd b = fast_two_sum(a.hi, l2.hi);
+    const dd d = fast_two_sum(b.hi, E * log_ln2_mid);
+    const dd e = fast_two_sum(d.hi, s2.hi);
+    return {e.hi, ((a.lo + b.lo) + (d.lo + e.lo)) + ((l1.lo + l2.lo) + (E * log_ln2_lo2 + pl))};
 }
 
 // Integer square root when n is a perfect square, else 0.
@@ -181,27 +182,83 @@ bits80 with_sign(bits80 r, bool neg)
     return r;
 }
 
-// After a fast phase that could not decide: the exact cases, then the
-// accurate phase.
-[[gnu::noinline]] bits80 pow_slow(const unpacked& ux, const unpacked& uy, bool rneg)
+// After the quick rounding: results outside the normal range or a carry
+// into the next binade, the exact cases, then the accurate phase. err as
+// for round80_quick_units (0 without a fast phase).
+[[gnu::noinline]] bits80 pow_slow(int ex, u64 mx, int ey, u64 my, bool yneg, bool rneg, dd v, int k,
+                                  double err)
 {
     bits80 out;
+    // err 2^-64 < 2^-rel_bits
+    const int rel_bits = 1022 + 64 - int(as_bits(err) >> 52);
+    if (err != 0 && rel_bits >= 67) {
+        const dd w = fast_two_sum(v.hi, v.lo);
+        if (round80(rneg ? dd{-w.hi, -w.lo} : w, k, rel_bits > 125 ? 125 : rel_bits, out))
+            return out;
+    }
+    const unpacked ux = {false, ex, mx}, uy = {yneg, ey, my};
     if (pow_exact(ux, uy, out))
         return with_sign(out, rneg);
     probe::accurate_phase(probe::pow);
-    mp v = exp_mp(mul(mp_from(uy), log_mp(ux)));
-    v.neg = rneg;
-    if (!round80(v, 228, out))
+    mp r = exp_mp(mul(mp_from(uy), log_mp(ux)));
+    r.neg = rneg;
+    if (!round80(r, 228, out))
         probe::undecided(probe::pow);
     return out;
 }
 
-}  // namespace
-}  // namespace detail
-
-bits80 pow(bits80 x, bits80 y)
+// |x|^y with the sign rneg, for x = mx 2^(ex - 63) != 1 and y = (-1)^yneg my
+// 2^(ey - 63), -81 <= ey < 80 (mx, my with their top bits set).
+template <class P>
+[[gnu::always_inline]] inline bits80 pow_finite(int ex, u64 mx, int ey, u64 my, bool yneg, bool rneg)
 {
-    using namespace detail;
+    const dd l = log_precise<P>(log_reduce(ex, mx));
+    // y = yh + yl, its top 53 bits and the other 11.
+    const double sy = from_bits(u64(ey - 63 + 1023) << 52 | u64(yneg) << 63);   // +-2^(ey - 63)
+    const double yh = double(std::int64_t(my >> 11)) * (sy * 0x1p11);
+    const double yl = double(std::int64_t(my & 0x7ff)) * sy;
+    const dd p = P::two_prod(yh, l.hi);
+    const dd t = fast_two_sum(p.hi, p.lo + (yh * l.lo + yl * l.hi));
+    if (t.hi > 11361 || t.hi < -11406)
+        return t.hi > 0 ? infinity(rneg) : zero(rneg);
+    int k = 0;
+    dd v = {1, 0};
+    double err = 0;
+    if (probe::fast_phase()) {
+        v = exp_dd<P>(t.hi, t.lo, k);
+        err = 0x1p-26 + from_bits(as_bits(t.hi) & ~top_bit) * 0x1.6a09e667f3bcdp-32;   // |t.hi| 2^-31.5
+        const bits80 r = round80_quick_units(v.hi, v.lo, k, err, rneg);
+        if (r.significand != 0)
+            return r;
+    }
+    return pow_slow(ex, mx, ey, my, yneg, rneg, v, k, err);
+}
+
+#ifdef XMATH_CRMATH_FMA_DISPATCH
+XMATH_CRMATH_FMA [[gnu::noinline]] bits80 pow_fused(int ex, u64 mx, int ey, u64 my, bool yneg, bool rneg)
+{
+    return pow_finite<fused>(ex, mx, ey, my, yneg, rneg);
+}
+[[gnu::noinline]] bits80 pow_split(int ex, u64 mx, int ey, u64 my, bool yneg, bool rneg)
+{
+    return pow_finite<split>(ex, mx, ey, my, yneg, rneg);
+}
+#endif
+
+inline bits80 pow_kernel(int ex, u64 mx, int ey, u64 my, bool yneg, bool rneg)
+{
+#ifdef XMATH_CRMATH_FMA_DISPATCH
+    return use_fma ? pow_fused(ex, mx, ey, my, yneg, rneg) : pow_split(ex, mx, ey, my, yneg, rneg);
+#elif defined(XMATH_CRMATH_HAS_FMA)
+    return pow_finite<fused>(ex, mx, ey, my, yneg, rneg);
+#else
+    return pow_finite<split>(ex, mx, ey, my, yneg, rneg);
+#endif
+}
+
+// pow but for the common case.
+[[gnu::noinline]] bits80 pow_special(bits80 x, bits80 y)
+{
     if (is_zero(y))
         return one(false);
     if (x.sign_exponent == exp_bias && x.significand == top_bit)
@@ -226,8 +283,7 @@ bits80 pow(bits80 x, bits80 y)
         return yneg ? zero(rneg) : infinity(rneg);
     if (sign_of(x) && kind == not_integer)
         return invalid();
-    unpacked ux = unpack(x);
-    ux.neg = false;
+    const unpacked ux = unpack(x);
     if (ux.e == 0 && ux.m == top_bit)
         return one(rneg);   // (-1)^integer
     const unpacked uy = unpack(y);
@@ -235,50 +291,22 @@ bits80 pow(bits80 x, bits80 y)
         return one(rneg);
     if (uy.e >= 80)
         return (ux.e >= 0) != yneg ? infinity(rneg) : zero(rneg);
+    return pow_kernel(ux.e, ux.m, uy.e, uy.m, yneg, rneg);
+}
 
-    const log_reduced lr = log_reduce(ux.e, ux.m);
-    bits80 out;
-    if (lr.E != 0 || lr.i2 != 128 || (lr.i1 != 0 && lr.i1 != 127)) {
-        // |log|x|| > 2^-15.08: t = y log|x| 2^100 from the fixed-point log.
-        const i128 s = log_fixed(lr);
-        const double ya = double(uy.m) * pow2(uy.e - 63);   // |y|
-        const double td = (yneg ? -ya : ya) * double(std::int64_t(s >> 64)) * 0x1p-46;   // t within 2^-30
-        if (td > 11361 || td < -11406)
-            return td > 0 ? infinity(rneg) : zero(rneg);
-        if (probe::fast_phase()) {
-            // my |s| 2^(ey - 173) = |t| 2^100, ey <= 73 as |t| < 11406
-            const u128 sa = s < 0 ? -u128(s) : u128(s);
-            const u128 lo = u128(uy.m) * u64(sa);
-            const u128 hi = u128(uy.m) * u64(sa >> 64) + (lo >> 64);
-            const int sh = 73 - uy.e;
-            const u128 xa = sh < 64 ? (sh == 0 ? hi << 64 | u64(lo) : hi << (64 - sh) | u64(lo) >> sh)
-                                    : sh < 192 ? hi >> (sh - 64) : 0;
-            const i128 X = (s < 0) != yneg ? -i128(xa) : i128(xa);
-            const dd xs = fixed_to_dd(X, -100);
-            // 14 units of s times |y|, and the truncation
-            if (exp_fixed(X, xs.hi, xs.lo, u64(ya * (14.0 / 1024)) + 2, out))
-                return with_sign(out, rneg);
-        }
-    } else {
-        // x next to 1: log|x| = log(1 + r2) in double-double, t = y log|x|.
-        const dd l = log1p_dd(r2_dd(lr.R));
-        double yh = double(uy.m >> 11) * pow2(uy.e - 52), yl = double(uy.m & 0x7ff) * pow2(uy.e - 63);
-        if (yneg) {
-            yh = -yh;
-            yl = -yl;
-        }
-        const dd p = two_prod(yh, l.hi);
-        const dd t = fast_two_sum(p.hi, p.lo + (yh * l.lo + yl * l.hi));
-        if (t.hi > 11360 || t.hi < -11405)
-            return t.hi > 0 ? infinity(rneg) : zero(rneg);
-        if (probe::fast_phase()) {
-            const i128 X = fixed100(t.hi) + std::int64_t(t.lo * 0x1p100);
-            const double th = t.hi < 0 ? -t.hi : t.hi;
-            if (exp_fixed(X, t.hi, t.lo, u64(th * 32) + 8, out))
-                return with_sign(out, rneg);
-        }
-    }
-    return pow_slow(ux, uy, rneg);
+}  // namespace
+}  // namespace detail
+
+bits80 pow(bits80 x, bits80 y)
+{
+    using namespace detail;
+    // The common case: x > 0 normal, x != 1, and y normal, 2^-81 <= |y| < 2^80.
+    const unsigned bx = x.sign_exponent, by = y.sign_exponent & 0x7fffu;
+    if (bx - 1 < 0x7ffe && (x.significand & top_bit) && (bx != exp_bias || x.significand != top_bit) &&
+        by - (exp_bias - 81) < 161 && (y.significand & top_bit))
+        return pow_kernel(int(bx) - exp_bias, x.significand, int(by) - exp_bias, y.significand, sign_of(y),
+                          false);
+    return pow_special(x, y);
 }
 
 }  // namespace xmath::crmath

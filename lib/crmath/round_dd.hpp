@@ -25,6 +25,30 @@
 
 namespace xmath::crmath::detail {
 
+//
+// round80_quick_units(hi, lo, k, err, neg) is the same test for (hi + lo)
+// 2^k known within err < 1/4 units of 2^(E - 63) (a relative error eps
+// gives err = eps 2^64 (1 + 2^-50)), with hi of either sign (neg is the
+// result's): the rounded value, or one with a zero significand when it
+// cannot decide or the result would not be a normal number.
+inline bits80 round80_quick_units(double hi, double lo, int k, double err, bool neg)
+{
+    const u64 hb = as_bits(hi);
+    const int be = int(hb >> 52 & 0x7ff);
+    const double z = lo * pow2(1023 + 63 - be);
+    constexpr double shifter = 0x1.8p52;
+    const double zs = z + shifter;
+    const double f = z - (zs - shifter);
+    const double limit = (0.5 - 0x1p-40) - err;
+    // z has hi's sign or the other: the magnitude's units are -z then.
+    const u64 sg = -(hb >> 63);
+    const u64 n = as_bits(zs) - as_bits(shifter);
+    const std::int64_t rest = std::int64_t(((hb & ((u64(1) << 52) - 1)) << 11) + ((n ^ sg) - sg));
+    const int e = be - 1023 + k;
+    const bool ok = f < limit && f > -limit && rest > 0 && unsigned(e - exp_min) <= unsigned(exp_max - exp_min);
+    return ok ? make_bits(neg, e + exp_bias, u64(rest) | top_bit) : bits80{0, 0};
+}
+
 inline bool round80_quick(double hi, double lo, int rel_bits, bool neg, bits80& out)
 {
     const u64 hb = as_bits(hi);

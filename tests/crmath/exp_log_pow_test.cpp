@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "dispatch.hpp"
 #include "f80.hpp"
 #include "mpfr80.hpp"
 #include "probe.hpp"
@@ -70,6 +71,22 @@ bits80 reference(int (*f)(mpfr_t, const mpfr_t, const mpfr_t), bits80 x, bits80 
 int mpfr_exp2(mpfr_t r, const mpfr_t x, const mpfr_t) { return mpfr_exp(r, x, MPFR_RNDN); }
 int mpfr_log2(mpfr_t r, const mpfr_t x, const mpfr_t) { return mpfr_log(r, x, MPFR_RNDN); }
 int mpfr_pow2(mpfr_t r, const mpfr_t x, const mpfr_t y) { return mpfr_pow(r, x, y, MPFR_RNDN); }
+
+// The kinds of exact product the fast phases can use in this build and on
+// this processor (see dispatch.hpp); each call of `run` takes one of them.
+void for_each_product(const std::function<void(const char*)>& run)
+{
+#ifdef XMATH_CRMATH_FMA_DISPATCH
+    const bool fma = detail::use_fma;
+    if (fma)
+        run(" fused");
+    detail::use_fma = false;
+    run(" split");
+    detail::use_fma = fma;
+#else
+    run("");
+#endif
+}
 
 TEST(CrmathExpLog, SpecialValues)
 {
@@ -157,15 +174,18 @@ TEST(CrmathPow, ExactAndHalfwayCases)
         {{0xffffffffffffffff, 16383 - 4120}, b(4.0)},
         {{0xb504f333f9de6484, 16383}, b(2.0)},               // close to 2, not exact
     };
-    for (bool accurate : {false, true}) {
+    const auto check = [&](bool accurate, const char* products) {
         probe::stats.force_accurate = accurate;
         for (const auto& c : cases) {
             const auto und = probe::stats.undecided[probe::pow];
-            const std::string what = "pow(" + hex(c.x) + ", " + hex(c.y) + ")" + (accurate ? " accurate" : "");
+            const std::string what =
+                "pow(" + hex(c.x) + ", " + hex(c.y) + ")" + (accurate ? " accurate" : "") + products;
             expect_bits(pow(c.x, c.y), reference(mpfr_pow2, c.x, c.y), what);
             EXPECT_EQ(probe::stats.undecided[probe::pow], und) << what;
         }
-    }
+    };
+    for_each_product([&](const char* products) { check(false, products); });
+    check(true, "");
     probe::stats.force_accurate = false;
 }
 
@@ -192,7 +212,35 @@ TEST(CrmathExpLogPow, LongDoubleFormsCopyTheBits)
 }
 #endif
 
-// A few thousand random arguments per zone, in both phases.
+#ifdef XMATH_CRMATH_FMA_DISPATCH
+// The fused and the split copies of the kernels give the same bits (the
+// random zones below check them against MPFR more slowly).
+TEST(CrmathExpLogPow, FusedAndSplitProductsAgree)
+{
+    if (!detail::use_fma)
+        GTEST_SKIP() << "no fused multiply-add on this processor";
+    std::mt19937_64 g(11);
+    int differ = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const bits80 x = {g() | top, std::uint16_t((16383 - 20 + int(g() % 34)) | (g() & 0x8000))};
+        const bits80 xp = {g() | top, std::uint16_t(16383 - 40 + int(g() % 80))};
+        const bits80 y = {g() | top, std::uint16_t((16383 - 10 + int(g() % 16)) | (g() & 0x8000))};
+        detail::use_fma = true;
+        const bits80 f[] = {exp(x), log(xp), pow(xp, y)};
+        detail::use_fma = false;
+        const bits80 s[] = {exp(x), log(xp), pow(xp, y)};
+        detail::use_fma = true;
+        for (int j = 0; j < 3; ++j)
+            if (hex(f[j]) != hex(s[j]) && ++differ <= 5)
+                ADD_FAILURE() << (j == 0 ? "exp(" + hex(x) : j == 1 ? "log(" + hex(xp) : "pow(" + hex(xp) + ", " + hex(y))
+                              << "): fused " << hex(f[j]) << ", split " << hex(s[j]);
+    }
+    EXPECT_EQ(differ, 0);
+}
+#endif
+
+// A few thousand random arguments per zone, in both phases, with each kind
+// of product.
 TEST(CrmathExpLogPow, RandomArgumentsAgainstMpfr)
 {
     std::mt19937_64 g(7);
@@ -232,7 +280,7 @@ TEST(CrmathExpLogPow, RandomArgumentsAgainstMpfr)
         {"pow integer y", [](bits80 x, bits80 y) { return pow(x, y); }, mpfr_pow2, [&] {
              return std::pair{any(-40, 40, false), b(double(std::int64_t(g() % 1024) - 512))}; }},
     };
-    for (bool accurate : {false, true}) {
+    const auto check = [&](bool accurate, const char* products) {
         probe::stats.force_accurate = accurate;
         for (auto& z : zones) {
             int wrong = 0;
@@ -242,16 +290,18 @@ TEST(CrmathExpLogPow, RandomArgumentsAgainstMpfr)
                 const auto [x, y] = z.draw();
                 const bits80 got = z.f(x, y), want = reference(z.mpfr, x, y);
                 if (hex(got) != hex(want) && ++wrong <= 3)
-                    ADD_FAILURE() << z.name << ": (" << hex(x) << ", " << hex(y) << ") = " << hex(got)
+                    ADD_FAILURE() << z.name << products << ": (" << hex(x) << ", " << hex(y) << ") = " << hex(got)
                                   << ", want " << hex(want);
             }
-            EXPECT_EQ(wrong, 0) << z.name << (accurate ? " accurate" : "");
+            EXPECT_EQ(wrong, 0) << z.name << (accurate ? " accurate" : "") << products;
             EXPECT_EQ(probe::stats.undecided[probe::exp] + probe::stats.undecided[probe::log] +
                           probe::stats.undecided[probe::pow],
                       und)
                 << z.name;
         }
-    }
+    };
+    for_each_product([&](const char* products) { check(false, products); });
+    check(true, "");
     probe::stats.force_accurate = false;
 }
 

@@ -77,6 +77,8 @@ run(${CMAKE_COMMAND} -S ${consumer} -B ${WORK_DIR}/build ${toolchain}
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 expect_output("${example}" ${WORK_DIR}/build/app)
 expect_output("${VERSION}\n" ${WORK_DIR}/build/version)
+# e and ln 2 rounded once to 64 bits.
+expect_output("4000 adf85458a2bb4a9b\n3ffe b17217f7d1cf79ac\n" ${WORK_DIR}/build/crmath_alone)
 expect_output("0 1.5384778027279 1.2779225526273\n1 Illegal function call (kind 2) in cpow_dbl at lib/complex/cpow.hpp\n"
               ${WORK_DIR}/build/host ${WORK_DIR}/build/libplugin.so)
 

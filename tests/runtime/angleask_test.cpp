@@ -1,59 +1,22 @@
 // The angle program run as a process, its input piped in.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <string_view>
 
-extern char** environ;
+#include "process.hpp"
 
 namespace {
 
-struct outcome {
-    std::string out, err;
-    int status = -1;
-};
+using xmath::test::process_result;
+using xmath::test::run_process;
 
-std::string slurp(const std::string& path)
+process_result run_angleask(const std::string& input, const char* input_path = nullptr)
 {
-    std::ifstream f(path, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-outcome run_angleask(const std::string& input)
-{
-    const std::string base = testing::TempDir() + "angleask_" + std::to_string(getpid());
-    const std::string in = base + ".in", out = base + ".out", err = base + ".err";
-    std::ofstream(in, std::ios::binary) << input;
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    char* argv[] = {const_cast<char*>(ANGLEASK_PATH), nullptr};
-    pid_t pid;
-    outcome r;
-    if (posix_spawn(&pid, ANGLEASK_PATH, &actions, nullptr, argv, environ) == 0) {
-        int status;
-        waitpid(pid, &status, 0);
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    r.out = slurp(out);
-    r.err = slurp(err);
-    std::remove(in.c_str());
-    std::remove(out.c_str());
-    std::remove(err.c_str());
-    return r;
+    xmath::test::process_setup setup;
+    setup.input = input;
+    setup.input_path = input_path;
+    return run_process(ANGLEASK_PATH, setup);
 }
 
 std::string transcript(const std::string& typed, const std::string& single_rad,
@@ -87,7 +50,7 @@ TEST(Angleask, Transcripts)
         {"1E-50, 1", " 1.570796", " 90", " 1.570796326794897", " 90"},
     };
     for (const auto& c : cases) {
-        const outcome r = run_angleask(c.typed + std::string("\n"));
+        const process_result r = run_angleask(c.typed + std::string("\n"));
         EXPECT_EQ(r.out, transcript(c.typed, c.sr, c.sd, c.dr, c.dd)) << c.typed;
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.status, 0);
@@ -96,31 +59,39 @@ TEST(Angleask, Transcripts)
 
 TEST(Angleask, BadLineThenGoodOne)
 {
-    const outcome r = run_angleask("1, 2, 3\n0, 0\n");
+    const process_result r = run_angleask("1, 2, 3\n0, 0\n");
     const std::string good = transcript("0, 0", " 0", " 0", " 0", " 0");
     const std::string first = "enter any 2 numbers x and y\n";
     EXPECT_EQ(r.out, first + "x, y? 1, 2, 3\nRedo from start\n" + good.substr(first.size()));
     EXPECT_EQ(r.status, 0);
 }
 
+// A failure the system caused is named on a line of its own before the
+// report.
 TEST(Angleask, Failures)
 {
     struct {
         const char* input;
+        const char* input_path;
         const char* out;
         const char* err;
     } cases[] = {
-        {"", "enter any 2 numbers x and y\nx, y? \n",
+        {"", nullptr, "enter any 2 numbers x and y\nx, y? \n",
          "Input past end of file in module angleask at address "},
         // A double beyond the single range overflows when x is copied.
-        {"1E+39, 1\n", "enter any 2 numbers x and y\nx, y? 1E+39, 1\n",
+        {"1E+39, 1\n", nullptr, "enter any 2 numbers x and y\nx, y? 1E+39, 1\n",
          "Overflow in module angleask at address angleask.cpp:"},
+        {"", "/", "enter any 2 numbers x and y\nx, y? \n",
+         "angleask: cannot read standard input: Is a directory\n"
+         "Path/File access error in module angleask at address console.cpp:"},
     };
     for (const auto& c : cases) {
-        const outcome r = run_angleask(c.input);
+        const process_result r = run_angleask(c.input, c.input_path);
         EXPECT_EQ(r.out, c.out) << c.input;
         EXPECT_TRUE(r.err.starts_with(c.err)) << r.err;
-        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+        // Then the report's own line, and nothing more.
+        const std::string_view report = std::string_view(r.err).substr(std::string_view(c.err).rfind('\n') + 1);
+        EXPECT_EQ(report.find('\n'), report.size() - 1) << r.err;
         EXPECT_EQ(r.status, 1);
     }
 }

@@ -104,19 +104,30 @@ TEST_F(Console, InputAsksAgainAfterABadLine)
     }
 }
 
-TEST_F(Console, InputHandlesAVeryLongLine)
+// A line of 64 KiB is read whole. A longer one is no line of numbers, even
+// one that would read as two: what is echoed stops at 64 KiB, its rest is
+// skipped, and the next line is read.
+TEST_F(Console, InputLinesAreCappedAt64KiB)
 {
-    const std::string blanks(1 << 20, ' ');
-    feed(blanks + "3" + blanks + "," + "0." + std::string(100000, '0') + "1\n");
-    double x = 0, y = 1;
+    const std::size_t cap = 64 * 1024;
+    const std::string blanks(cap / 2, ' ');
+    const std::string at_cap = blanks + "3," + std::string(cap - blanks.size() - 3, '0') + "1";
+    ASSERT_EQ(at_cap.size(), cap);
+    feed(at_cap + "\n");
+    double x = 0, y = 0;
     xmath::input_numbers("x, y", {x, y});
     EXPECT_EQ(x, 3);
-    EXPECT_EQ(y, 0);
+    EXPECT_EQ(y, 1);
 
-    feed(std::string(1 << 20, '9') + "\n4,5\n");
-    xmath::input_numbers("x, y", {x, y});   // beyond the double range
-    EXPECT_EQ(x, 4);
-    EXPECT_EQ(y, 5);
+    for (const std::size_t length : {cap + 1, std::size_t(1) << 22}) {
+        SCOPED_TRACE(length);
+        feed("1," + std::string(length - 3, ' ') + "2\n4,5\n");
+        out.str("");
+        xmath::input_numbers("x, y", {x, y});
+        EXPECT_EQ(out.str(), "x, y? 1," + std::string(cap - 2, ' ') + "\nRedo from start\nx, y? 4,5\n");
+        EXPECT_EQ(x, 4);
+        EXPECT_EQ(y, 5);
+    }
 }
 
 TEST_F(Console, InputIntoASingleRoundsOnce)

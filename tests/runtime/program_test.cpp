@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "process.hpp"
 #include "xmath/console.hpp"
 #include "xmath/ext.hpp"
 #include "xmath/program.hpp"
@@ -106,9 +107,7 @@ TEST_F(Program, StopReportsAndEndsWithStatusZero)
 
 TEST(ProgramEnd, OutsideTheWrapperExits)
 {
-#ifdef XMATH_TESTS_EMULATED
-    GTEST_SKIP() << "a death test's child process hangs under user-mode emulation";
-#endif
+    XMATH_SKIP_UNDER_EMULATION();
     EXPECT_EXIT(xmath::end_program(), testing::ExitedWithCode(0), "");
 }
 

@@ -1,7 +1,4 @@
 // The programs of this directory, run as processes with their output piped.
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,28 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "elapsed.hpp"
+#include "process.hpp"
 
 namespace {
 
-struct run_result {
-    std::string out;
-    int status = -1;
-};
+using xmath::test::process_result;
 
-run_result run(const std::string& path)
-{
-    run_result r;
-    // No keyboard: a failure report's key wait must not hang the test.
-    FILE* p = popen(("'" + path + "' </dev/null").c_str(), "r");
-    if (!p)
-        return r;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;)
-        r.out.append(buf, n);
-    const int w = pclose(p);
-    r.status = WIFEXITED(w) ? WEXITSTATUS(w) : -1;
-    return r;
-}
+// No keyboard: a failure report's key wait must not hang the test.
+process_result run(const char* path) { return xmath::test::run_process(path); }
 
 std::string read_file(const std::string& path)
 {
@@ -45,14 +28,14 @@ TEST(Tabulator, PrintsTheWholeTable)
 {
     const std::string expected = read_file(TABULATOR_EXPECTED);
     ASSERT_FALSE(expected.empty());
-    const run_result r = run(TABULATOR_PATH);
+    const process_result r = run(TABULATOR_PATH);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, expected);
 }
 
 TEST(ScalarlibTiming, PrintsTwoElapsedTimes)
 {
-    const run_result r = run(SCALARLIB_TIMING_PATH);
+    const process_result r = run(SCALARLIB_TIMING_PATH);
     EXPECT_EQ(r.status, 0);
     std::istringstream lines(r.out);
     std::vector<std::string> seen;

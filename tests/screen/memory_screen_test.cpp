@@ -191,7 +191,7 @@ TEST(NoDisplay, UnwritablePictureIsAFault)
     std::filesystem::remove(dir.path() / "gone");
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     xmath::set_graphics_mode(13);
-    EXPECT_EQ(fault_of([] { xmath::picture_complete("probe"); }), "Path/File access error");
+    EXPECT_EQ(fault_of([] { xmath::picture_complete("probe"); }), "Path not found");
     unsetenv("SDL_VIDEODRIVER");
 }
 

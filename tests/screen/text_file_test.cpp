@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "fault_check.hpp"
+#include "process.hpp"
 #include "table.hpp"
 #include "temp_dir.hpp"
 #include "xmath/screen.hpp"
@@ -15,6 +21,7 @@ namespace {
 using namespace xmath::test;
 
 constexpr const char* past_end = "Input past end of file";
+constexpr const char* too_long = "Line buffer overflow";
 
 struct read_case {
     const char* name;
@@ -45,6 +52,13 @@ const read_case read_cases[] = {
     {"too few numbers", "1,2", {}, past_end},
     {"empty file", "", {}, past_end},
     {"rest of the file", "1,2,3,4", {1, 2, 3}, past_end},
+    // A field, and what is read of a file, have limits far above any real
+    // file's: a file that never ends a number must not be read for ever.
+    {"a field of 4096 characters", "1" + std::string(4095, 'x') + ",2,3", {1, 2, 3}, past_end},
+    {"a field of 4097 characters", "1" + std::string(4096, 'x') + ",2,3", {}, too_long},
+    {"a field of zero bytes", std::string(100000, '\0'), {}, too_long},
+    {"a file of 1 MiB", std::string((1 << 20) - 5, ' ') + "1,2,3", {1, 2, 3}, past_end},
+    {"more than 1 MiB", std::string(1 << 20, ' ') + "1,2,3", {}, too_long},
 };
 
 TEST(TextFile, ReadsNumbersAsTheFormatSays)
@@ -81,6 +95,41 @@ TEST(TextFile, AnyBytesEndInAFault)
         EXPECT_TRUE(end == past_end || end == "Overflow") << end;
         xmath::close_file(1);
     }
+}
+
+// The cause of a file that cannot be opened, in the report's message and,
+// with the file's directory, on standard error.
+TEST(TextFile, OpenFailuresNameTheirCause)
+{
+    XMATH_SKIP_UNDER_EMULATION();
+    temp_dir dir;
+    std::filesystem::create_directory("folder");
+    dir.write("locked", "1,2,3");
+    std::filesystem::permissions("locked", std::filesystem::perms::none);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all |
+                                                 std::filesystem::perms::group_exec |
+                                                 std::filesystem::perms::others_exec);
+    const std::string program = program_invocation_short_name;
+    const std::string where = " in " + dir.path().string() + ": ";
+    const struct {
+        const char* name;
+        const char* message;
+        std::string err;
+    } cases[] = {
+        {"missing", "File not found", program + ": cannot open missing" + where + "No such file or directory"},
+        {"folder", "Path/File access error", program + ": cannot open folder" + where + "Is a directory"},
+        {"locked", "Permission denied", program + ": cannot open locked" + where + "Permission denied"},
+    };
+    for_each_case(cases, [](const auto& c) {
+        // Root reads any file: the child that opens them gives up root first.
+        EXPECT_EXIT(
+            {
+                if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                    std::exit(2);
+                std::exit(fault_of([&] { xmath::open_input_file(c.name, 1); }) == c.message ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), c.err);
+    });
 }
 
 TEST(TextFile, ChannelsAndMissingFiles)

@@ -1,9 +1,11 @@
 #!/bin/sh
 # Both viewers in a real window on a virtual X server.
 #   window_test.sh picture ORBITFILL ROOTBASIN PASTEL_MAP
-#     each window shows the same picture as the PNG written without a
-#     display; orbitfill shows the stop report after one key and ends after
-#     the second, rootbasin ends after one; both with status 0.
+#     each window opens at the largest whole scale that fits the screen and
+#     shows the same picture as the PNG written without a display, and
+#     resized it shows it at a whole scale, centred, the margins black;
+#     orbitfill shows the stop report after one key and ends after the
+#     second, rootbasin ends after one; both with status 0.
 #   window_test.sh interrupt ORBITFILL ROOTBASIN PASTEL_MAP
 #     a key while orbitfill draws ends it at once with status 0.
 # Exits 77 (skipped) where Xvfb, xdotool or ImageMagick is missing.
@@ -95,6 +97,32 @@ ended() {
   viewer_pid=
 }
 
+# resized: the window made 1000 x 700 shows the picture at scale 3, each
+# pixel a 3 x 3 square, centred: 20 columns of black on either side and 50
+# rows above and below.
+resized() {
+  x xdotool windowsize "$wid" 1000 700 || fail "windowsize"
+  i=0
+  until [ "${WIDTH}x$HEIGHT" = 1000x700 ]; do
+    i=$((i + 1)); [ $i -gt 100 ] && fail "the window stayed ${WIDTH}x$HEIGHT"
+    sleep 0.05
+    eval "$(x xdotool getwindowgeometry --shell "$wid")"
+  done
+  i=0
+  while :; do
+    i=$((i + 1)); [ $i -gt 40 ] && fail "resized to 1000x700, the picture is not at scale 3, centred"
+    sleep 0.25
+    x import -window root root.png || fail "no screenshot"
+    # Averaging each 3 x 3 block gives the picture only if every block is
+    # one pixel of it.
+    convert root.png -crop "960x600+$((X + 20))+$((Y + 50))" +repage -scale 320x200! scaled.png
+    [ "$(differing scaled.png "$name.png")" = 0 ] || continue
+    margins=$(convert root.png -crop "1000x700+$X+$Y" +repage \
+      -fill black -draw "rectangle 20,50 979,649" -format '%[fx:maxima]' info:)
+    [ "$margins" = 0 ] && return
+  done
+}
+
 # A complete picture stops changing and is not black.
 wait_complete() {
   capture before.png
@@ -129,7 +157,11 @@ picture() {
   wait_complete
   n=$(differing now.png "$name.png")
   [ "$n" = 0 ] || fail "$name: the window differs from $name.png in $n pixels"
+  # On the 1280 x 1024 screen: scale 4.
+  [ "${WIDTH}x$HEIGHT" = 1280x800 ] || fail "$name: window ${WIDTH}x$HEIGHT, not 1280x800"
   echo "window ${WIDTH}x$HEIGHT shows $name.png"
+  resized
+  echo "resized to 1000x700, it shows $name.png at scale 3, centred"
 
   press_key
   if [ "$name" = orbitfill ]; then

@@ -6,11 +6,14 @@
 // needed the accurate phase and the cases it could not decide; exits 1 on
 // any wrong or undecided result.
 //
-//   crcheck [--count N] [--accurate] [--seed S] [--hardcases DIR] [FUNCTION...]
+//   crcheck [--count N] [--accurate] [--split] [--seed S] [--hardcases DIR] [FUNCTION...]
 //
 // --count N     random arguments per function (default 10^7, 10^6 with
 //               --accurate)
 // --accurate    skip the fast phase, so every call takes the accurate one
+// --split       the double-double kernels' exact products by Dekker's split,
+//               not the fused multiply-add the processor has (x86-64 builds
+//               without -mfma, which carry both)
 // --hardcases   the directory of hard-case files (default: the one beside
 //               the source tree)
 // --libc        also check the C library's long double functions on the
@@ -26,6 +29,7 @@
 #include <string>
 
 #include "checks.hpp"
+#include "dispatch.hpp"
 #include "mpfr80.hpp"
 
 namespace crcheck {
@@ -153,7 +157,14 @@ int main(int argc, char** argv)
             count = std::atoll(argv[++i]);
         else if (a == "--accurate")
             probe::stats.force_accurate = true;
-        else if (a == "--seed" && i + 1 < argc)
+        else if (a == "--split") {
+#ifdef XMATH_CRMATH_FMA_DISPATCH
+            xmath::crmath::detail::use_fma = false;
+#else
+            std::fprintf(stderr, "crcheck: this build has one kind of product, no --split\n");
+            return 2;
+#endif
+        } else if (a == "--seed" && i + 1 < argc)
             seed = std::strtoull(argv[++i], nullptr, 0);
         else if (a == "--libc") {
 #ifndef XMATH_CRMATH_LONG_DOUBLE
@@ -168,7 +179,7 @@ int main(int argc, char** argv)
             only.push_back(a);
         else {
             std::fprintf(stderr,
-                         "usage: crcheck [--count N] [--accurate] [--libc] [--seed S] [--hardcases DIR] "
+                         "usage: crcheck [--count N] [--accurate] [--split] [--libc] [--seed S] [--hardcases DIR] "
                          "[FUNCTION...]\n");
             return 2;
         }
@@ -181,8 +192,15 @@ int main(int argc, char** argv)
     add_trig(checks);
     add_atan(checks);
 
-    std::printf("%s phase, %lld random arguments per function, seed %llu\n",
-                probe::stats.force_accurate ? "accurate" : "fast", count, seed);
+#if defined(XMATH_CRMATH_FMA_DISPATCH)
+    const char* products = xmath::crmath::detail::use_fma ? "fused" : "split";
+#elif defined(XMATH_CRMATH_HAS_FMA)
+    const char* products = "fused";
+#else
+    const char* products = "split";
+#endif
+    std::printf("%s phase, %lld random arguments per function, seed %llu, %s products\n",
+                probe::stats.force_accurate ? "accurate" : "fast", count, seed, products);
     std::printf("%-6s %-46s %11s %6s %11s %6s", "fn", "zone", "cases", "wrong", "accurate",
                 "undec");
     if (libc_mode)

@@ -63,6 +63,13 @@ std::string hexd(double d)
     return s;
 }
 
+// "{hi, lo}": hi = a rounded to double, lo = the rest rounded.
+std::string dd(const big& a)
+{
+    const double hi = to_d(a);
+    return "{" + hexd(hi) + ", " + hexd(to_d(a - big(hi))) + "}";
+}
+
 // "{{w0, w1, w2, w3}, e, neg}": the 256-bit mp nearest to a.
 std::string mp(const big& a)
 {
@@ -94,44 +101,6 @@ std::string mp(const big& a)
     return s + std::to_string(e) + ", " + (mpfr_signbit(a.v) ? "true" : "false") + "}";
 }
 
-// "{hi, lo}": the 128-bit integer nearest to a 2^s (below 2^128).
-std::string u128s(const big& a, int s)
-{
-    big t;
-    mpfr_mul_2si(t.v, a.v, s, MPFR_RNDN);
-    mpz_t z, q;
-    mpz_inits(z, q, nullptr);
-    mpfr_get_z(z, t.v, MPFR_RNDN);
-    if (mpz_sgn(z) < 0 || mpz_sizeinbase(z, 2) > 128)
-        fail("u128 out of range");
-    mpz_tdiv_q_2exp(q, z, 64);
-    char b[80];
-    std::snprintf(b, sizeof b, "{0x%016llxu, 0x%016llxu}", (unsigned long long)mpz_get_ui(q),
-                  (unsigned long long)mpz_get_ui(z));
-    mpz_clears(z, q, nullptr);
-    return b;
-}
-
-// "{hi, lo}": the signed 128-bit integer nearest to a 2^s, as a signed
-// high word and an unsigned low word.
-std::string i128s(const big& a, int s)
-{
-    big t;
-    mpfr_mul_2si(t.v, a.v, s, MPFR_RNDN);
-    mpz_t z, q, r;
-    mpz_inits(z, q, r, nullptr);
-    mpfr_get_z(z, t.v, MPFR_RNDN);
-    if (mpz_sizeinbase(z, 2) > 126)
-        fail("i128 out of range");
-    mpz_fdiv_q_2exp(q, z, 64);   // floor: the low word is then unsigned
-    mpz_fdiv_r_2exp(r, z, 64);
-    char b[80];
-    std::snprintf(b, sizeof b, "{%lld, 0x%016llxu}", (long long)mpz_get_si(q),
-                  (unsigned long long)mpz_get_ui(r));
-    mpz_clears(z, q, r, nullptr);
-    return b;
-}
-
 int sig_bits(double d)
 {
     if (d == 0)
@@ -153,10 +122,9 @@ void gen_exp()
     const big c1 = round_bits(c, 26, true);
     const big c2 = round_bits(c - c1, 26);
     const big c3 = round_bits(c - c1 - c2, 53);
-    // The reduction's first difference is exact only if C1 stays below C
-    // by more than 2^-52 C (see exp.cpp).
-    if (!(to_d((c - c1) / c) > std::ldexp(1.0, -50)))
-        fail("exp: C1 too close to C");
+    // k (C - c1) < 2^-12 for |k| < 2^26.01 (see exp.cpp).
+    if (!(to_d(c - c1) > 0 && to_d(c - c1) < std::ldexp(1.0, -38)))
+        fail("exp: C - c1 not in (0, 2^-38)");
     if (sig_bits(to_d(c1)) > 26 || sig_bits(to_d(c2)) > 26)
         fail("exp: C1, C2 wider than 26 bits");
     std::printf("inline constexpr double exp_inv_c = %s;   // 2^12 / ln2\n",
@@ -167,15 +135,13 @@ void gen_exp()
     std::printf("// |ln2/2^12 - (c1 + c2 + c3)| < 2^%.1f\n",
                 std::log2(absd(c - c1 - c2 - c3)));
     std::printf("inline constexpr double exp_inv_ln2 = %s;\n", hexd(to_d(big(1.0) / ln2())).c_str());
-    std::printf("// ln2/2^12 2^128, rounded: {high word, low word}\n");
-    std::printf("inline constexpr u64 exp_c128[2] = %s;\n", u128s(c, 128).c_str());
-    std::printf("// 2^(i/64) 2^127 and 2^(i/4096) 2^127, i = 0..63, rounded.\n");
-    std::printf("inline constexpr u64 exp_t1[64][2] = {\n");
+    std::printf("// 2^(i/64) and 2^(i/4096), i = 0..63, as double-doubles.\n");
+    std::printf("inline constexpr dd exp_t1[64] = {\n");
     for (int i = 0; i < 64; ++i)
-        std::printf("    %s,\n", u128s(exp2(big(i) / big(64.0)), 127).c_str());
-    std::printf("};\ninline constexpr u64 exp_t2[64][2] = {\n");
+        std::printf("    %s,\n", dd(exp2(big(i) / big(64.0))).c_str());
+    std::printf("};\ninline constexpr dd exp_t2[64] = {\n");
     for (int i = 0; i < 64; ++i)
-        std::printf("    %s,\n", u128s(exp2(big(i) / big(4096.0)), 127).c_str());
+        std::printf("    %s,\n", dd(exp2(big(i) / big(4096.0))).c_str());
     std::printf("};\n");
     std::printf("inline constexpr mp mp_ln2 = %s;\n\n", mp(ln2()).c_str());
 }
@@ -201,14 +167,14 @@ void gen_log()
         r1max = std::fmax(r1max, std::fmax(absd(lo * c1 - big(1.0)), absd(hi * c1 - big(1.0))));
         c1s += (i % 8 == 0 ? "\n    " : " ") + std::to_string(C) + ",";
         const big l = big(0.0) - log(c1);
-        l1s += "    " + i128s(l, 110) + ",\n";
+        l1s += "    " + dd(l) + ",\n";
         l1mp += "    " + mp(l) + ",\n";
     }
     if (!(r1max <= 1.0 / 128))   // 2^-7 only at the excluded top of i1 = 0
         fail("log: |r1| above 2^-7");
     std::printf("// |r1| < 2^%.3f\n", std::log2(r1max));
     std::printf("inline constexpr std::uint16_t log_c1[128] = {%s\n};\n", c1s.c_str());
-    std::printf("// -log(c1) 2^110, rounded\ninline constexpr fixed128 log_l1[128] = {\n%s};\n", l1s.c_str());
+    std::printf("// -log(c1)\ninline constexpr dd log_l1[128] = {\n%s};\n", l1s.c_str());
 
     // Second step: i2 = round(r1 2^14) in [-128, 128], c2 = C2 / 2^20 about
     // 1/(1 + i2 2^-14), 1 + r2 = (1 + r1) c2 = m C1 C2 2^-94 exactly.
@@ -225,17 +191,27 @@ void gen_log()
         }
         c2s += ((j + 128) % 8 == 0 ? "\n    " : " ") + std::to_string(C) + ",";
         const big l = big(0.0) - log(c2);
-        l2s += "    " + i128s(l, 110) + ",\n";
+        l2s += "    " + dd(l) + ",\n";
         l2mp += "    " + mp(l) + ",\n";
     }
     if (!(r2max < std::ldexp(1.0, -14) * 0.52))
         fail("log: |r2| not below 0.52 2^-14");
     std::printf("// |r2| < 2^%.3f\n", std::log2(r2max));
     std::printf("inline constexpr std::uint32_t log_c2[257] = {%s\n};\n", c2s.c_str());
-    std::printf("// -log(c2) 2^110, rounded\ninline constexpr fixed128 log_l2[257] = {\n%s};\n", l2s.c_str());
+    std::printf("// -log(c2)\ninline constexpr dd log_l2[257] = {\n%s};\n", l2s.c_str());
 
-    std::printf("// ln2 2^128, rounded: {high word, low word}\n");
-    std::printf("inline constexpr u64 log_ln2_128[2] = %s;\n", u128s(ln2(), 128).c_str());
+    // E ln2 for |E| < 2^15: E ln2_hi and E ln2_mid are exact.
+    const big h = round_bits(ln2(), 38), mid = round_bits(ln2() - h, 38);
+    const big lo = round_bits(ln2() - h, 53), lo2 = round_bits(ln2() - h - mid, 53);
+    if (sig_bits(to_d(h)) > 38 || sig_bits(to_d(mid)) > 38)
+        fail("log: ln2 parts wider than 38 bits");
+    std::printf("// ln2 = hi + lo (|error| < 2^%.1f) = hi + mid + lo2 (|error| < 2^%.1f);\n",
+                std::log2(absd(ln2() - h - lo)), std::log2(absd(ln2() - h - mid - lo2)));
+    std::printf("// hi and mid have 38 bits.\n");
+    std::printf("inline constexpr double log_ln2_hi = %s;\n", hexd(to_d(h)).c_str());
+    std::printf("inline constexpr double log_ln2_lo = %s;\n", hexd(to_d(lo)).c_str());
+    std::printf("inline constexpr double log_ln2_mid = %s;\n", hexd(to_d(mid)).c_str());
+    std::printf("inline constexpr double log_ln2_lo2 = %s;\n", hexd(to_d(lo2)).c_str());
     const big third = big(1.0) / big(3.0);
     std::printf("// 1/3 = log_third_hi + log_third_lo + O(2^-110)\n");
     std::printf("inline constexpr double log_third_hi = %s;\n", hexd(to_d(third)).c_str());
@@ -252,8 +228,6 @@ int main()
     std::printf("// Constants and tables of exp, log and pow (see exp.cpp, log.cpp, pow.cpp).\n");
     std::printf("#pragma once\n\n#include <cstdint>\n\n#include \"dd.hpp\"\n#include \"mp.hpp\"\n\n");
     std::printf("namespace xmath::crmath::detail {\n\n");
-    std::printf("// A signed 128-bit fixed-point constant: hi 2^64 + lo.\n");
-    std::printf("struct fixed128 {\n    std::int64_t hi;\n    u64 lo;\n};\n\n");
     gen_exp();
     gen_log();
     std::printf("}  // namespace xmath::crmath::detail\n");

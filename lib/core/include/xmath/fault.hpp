@@ -24,7 +24,13 @@ enum class fault_kind {
     file_already_open,       // "File already open"
     file_not_found,          // "File not found"
     path_file_access_error,  // "Path/File access error"
+    path_not_found,          // "Path not found"
+    bad_file_name,           // "Bad file name"
     permission_denied,       // "Permission denied"
+    too_many_files,          // "Too many files"
+    disk_full,               // "Disk full"
+    device_io_error,         // "Device I/O error"
+    line_buffer_overflow,    // "Line buffer overflow"
     out_of_memory,           // "Out of memory"
     // A fault built from a message that is none of the above.
     other,
@@ -42,7 +48,13 @@ constexpr const char* fault_message(fault_kind kind) noexcept
     case fault_kind::file_already_open: return "File already open";
     case fault_kind::file_not_found: return "File not found";
     case fault_kind::path_file_access_error: return "Path/File access error";
+    case fault_kind::path_not_found: return "Path not found";
+    case fault_kind::bad_file_name: return "Bad file name";
     case fault_kind::permission_denied: return "Permission denied";
+    case fault_kind::too_many_files: return "Too many files";
+    case fault_kind::disk_full: return "Disk full";
+    case fault_kind::device_io_error: return "Device I/O error";
+    case fault_kind::line_buffer_overflow: return "Line buffer overflow";
     case fault_kind::out_of_memory: return "Out of memory";
     case fault_kind::other: break;
     }
