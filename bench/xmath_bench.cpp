@@ -124,7 +124,12 @@ void add(const std::string& name, F f)
     }
 
 // The floor: an expression of the double arguments x, y, z, w widened to
-// ext, evaluated with the standard extended functions.
+// ext, evaluated with the standard extended functions. They and the
+// building blocks below take the x87's long double (sqrtl, floorl, ...):
+// timed where it is the extended type, left out with soft80.
+#if XMATH_SOFT_EXT
+#define FLOOR(fam, expr)
+#else
 #define FLOOR(fam, expr)                                                      \
     add(#fam "/floor", [in](std::size_t i) {                                  \
         const ext x = in->d[0][i], y = in->d[1].empty() ? 0 : in->d[1][i];    \
@@ -133,6 +138,7 @@ void add(const std::string& name, F f)
         (void)x; (void)y; (void)z; (void)w;                                   \
         expr;                                                                 \
     })
+#endif
 
 template <class T, class F>
 inline void cfun(const std::vector<T> (&a)[4], std::size_t i, int n, F f)
@@ -142,11 +148,13 @@ inline void cfun(const std::vector<T> (&a)[4], std::size_t i, int n, F f)
     keep(f(x, y, z, w));
 }
 
+#if !XMATH_SOFT_EXT
 // Constants the floors use (the library derives them from atan(1) at every
 // call; see the report).
 const ext pi4 = cr::atan(1);
 const ext to_deg = 45 / pi4;
 const ext to_rad = pi4 / 45;
+#endif
 
 void register_real()
 {
@@ -370,6 +378,7 @@ void register_complex()
 // The building blocks of the speed-up study, on extended arguments.
 void register_core()
 {
+#if !XMATH_SOFT_EXT
     const inputs* in = make({{-1e4, 1e4}});
     add("core/sin+cos", [in](std::size_t i) {
         const ext x = in->d[0][i];
@@ -407,6 +416,7 @@ void register_core()
     add("core/xtrunc", [in](std::size_t i) { keep(xmath::xtrunc(ext(in->d[0][i]) / 3)); });
     add("core/floorl", [in](std::size_t i) { keep(floorl(ext(in->d[0][i]) / 3)); });
     add("core/xfloor", [in](std::size_t i) { keep(xmath::xfloor(ext(in->d[0][i]) / 3)); });
+#endif
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // passes the test is not applied, and a step of exactly tol goes on.
 #include "rootbasin.hpp"
 
+#include <cmath>
+
 #include "palette.hpp"
 #include "scan.hpp"
 #include "xmath/complex.hpp"
@@ -38,8 +40,8 @@ int rootbasin_steps(float x, float y, float tol)
 
 float rootbasin_tolerance()
 {
-    const float adx = to_sgl(fabsl(column_step()));
-    const float ady = to_sgl(fabsl(row_step()));
+    const float adx = to_sgl(std::fabs(column_step()));
+    const float ady = to_sgl(std::fabs(row_step()));
     return min_sgl(adx, ady);
 }
 

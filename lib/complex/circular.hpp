@@ -22,8 +22,8 @@ void csin(const T& x, const T& y, T& u, T& v)
     const T e = store<T>(xexp(y));
     const T r = store<T>(xdiv(1, e));
     const SinCos sc(x, u);
-    u = store<T>(sc.sin() * (ext(e) + r) * 0.5L);
-    v = store<T>(sc.cos() * (ext(e) - r) * 0.5L);
+    u = store<T>(sc.sin() * (ext(e) + r) * 0.5);
+    v = store<T>(sc.cos() * (ext(e) - r) * 0.5);
 }
 
 template <class T, class SinCos = fused_sin_cos<T>>
@@ -32,8 +32,8 @@ void ccos(const T& x, const T& y, T& u, T& v)
     const T e = store<T>(xexp(y));
     const T r = store<T>(xdiv(1, e));
     const SinCos sc(x, u);
-    u = store<T>(sc.cos() * (ext(e) + r) * 0.5L);
-    v = store<T>(sc.sin() * (ext(e) - r) * -0.5L);
+    u = store<T>(sc.cos() * (ext(e) + r) * 0.5);
+    v = store<T>(sc.sin() * (ext(e) - r) * -0.5);
 }
 
 // (tan x + i tanh y) / (1 - i tan x tanh y)

@@ -23,8 +23,8 @@ void csinh(const T& x, const T& y, T& u, T& v)
     const T e = store<T>(xexp(x));
     const T r = store<T>(xdiv(1, e));
     const SinCos sc(y, u);
-    u = store<T>((ext(e) - r) * sc.cos() * 0.5L);
-    v = store<T>((ext(e) + r) * sc.sin() * 0.5L);
+    u = store<T>((ext(e) - r) * sc.cos() * 0.5);
+    v = store<T>((ext(e) + r) * sc.sin() * 0.5);
 }
 
 template <class T, class SinCos = fused_sin_cos<T>>
@@ -33,8 +33,8 @@ void ccosh(const T& x, const T& y, T& u, T& v)
     const T e = store<T>(xexp(x));
     const T r = store<T>(xdiv(1, e));
     const SinCos sc(y, u);
-    u = store<T>((ext(e) + r) * sc.cos() * 0.5L);
-    v = store<T>((ext(e) - r) * sc.sin() * 0.5L);
+    u = store<T>((ext(e) + r) * sc.cos() * 0.5);
+    v = store<T>((ext(e) - r) * sc.sin() * 0.5);
 }
 
 // (tanh x + i tan y) / (1 + i tanh x tan y)

@@ -31,7 +31,7 @@ void log_plus_root(T zr, T zi, const T& qr, const T& qi, T& lr, T& li)
     T rho, theta;
     same_precision::cpolar(qr, qi, rho, theta);
     const T s = store<T>(xsqrt(rho));
-    const T h = store<T>(theta * 0.5L);
+    const T h = store<T>(ext(theta) * 0.5);
     const SinCos sc(h);
     const T wr = store<T>(sc.cos() * s);
     const T wi = store<T>(sc.sin() * s);
@@ -101,8 +101,8 @@ void catan(const T& x, const T& y, T& u, T& v)
     const T di = -x;
     T lr, li;
     log_quotient(nr, ni, dr, di, lr, li);
-    u = store<T>(li * 0.5L);
-    v = store<T>(lr * -0.5L);
+    u = store<T>(ext(li) * 0.5);
+    v = store<T>(ext(lr) * -0.5);
 }
 
 // (1/2) log((1 + z) / (1 - z))
@@ -115,8 +115,8 @@ void catanh(const T& x, const T& y, T& u, T& v)
     const T di = -y;
     T lr, li;
     log_quotient(nr, ni, dr, di, lr, li);
-    u = store<T>(lr * 0.5L);
-    v = store<T>(li * 0.5L);
+    u = store<T>(ext(lr) * 0.5);
+    v = store<T>(ext(li) * 0.5);
 }
 
 }  // namespace

@@ -16,14 +16,14 @@ template <class T>
 T hyp_sin(const T& x)
 {
     const T e = store<T>(xexp(x));
-    return store<T>((e - xdiv(1, e)) * 0.5L);
+    return store<T>((e - xdiv(1, e)) * 0.5);
 }
 
 template <class T>
 T hyp_cos(const T& x)
 {
     const T e = store<T>(xexp(x));
-    return store<T>((xdiv(1, e) + e) * 0.5L);
+    return store<T>((xdiv(1, e) + e) * 0.5);
 }
 
 template <class T>

@@ -26,7 +26,7 @@ T arcosh(const T& x)
 template <class T>
 T artanh(const T& x)
 {
-    return store<T>(xlog(xdiv(ext(x) + 1, 1 - ext(x))) * 0.5L);
+    return store<T>(xlog(xdiv(ext(x) + 1, 1 - ext(x))) * 0.5);
 }
 
 }  // namespace

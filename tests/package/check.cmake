@@ -7,10 +7,12 @@
 #   MODE=headers: compiles each installed header on its own, and the calls
 #     of calls.cpp, in C++17 and C++20 with the warnings as errors.
 # Variables: BUILD_DIR, WORK_DIR, MODE, CXX, CXX_FLAGS and VERSION (the
-# package version) for the consumer.
+# package version) for the consumer; in a cross build TOOLCHAIN, the
+# toolchain file, and EMULATOR, the command that runs its programs.
 cmake_minimum_required(VERSION 3.25)
 
 set(prefix ${WORK_DIR}/prefix)
+separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
 set(consumer ${CMAKE_CURRENT_LIST_DIR}/consumer)
 file(REMOVE_RECURSE ${WORK_DIR})
 
@@ -25,7 +27,7 @@ endfunction()
 # Runs the command with the installed libraries on the loader's path (a
 # plain link against a shared build needs it) and compares its output.
 function(expect_output expected)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${libdir} ${ARGN}
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${libdir} ${emulator} ${ARGN}
     OUTPUT_VARIABLE out COMMAND_ERROR_IS_FATAL ANY)
   if(NOT out STREQUAL expected)
     message(FATAL_ERROR "${ARGN} printed:\n${out}\nexpected:\n${expected}")
@@ -67,7 +69,10 @@ endforeach()
 set(example "1.5384778027279 1.2779225526273\nIllegal function call\n")
 
 # find_package(xmath): the example program and the plugin with its host.
-run(${CMAKE_COMMAND} -S ${consumer} -B ${WORK_DIR}/build
+if(TOOLCHAIN)
+  set(toolchain -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
+endif()
+run(${CMAKE_COMMAND} -S ${consumer} -B ${WORK_DIR}/build ${toolchain}
     -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 expect_output("${example}" ${WORK_DIR}/build/app)

@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "process.hpp"
 #include "table.hpp"
 
 namespace {
@@ -139,6 +140,7 @@ const way_out ways_out[] = {
 
 TEST(Terminal, EveryWayOutOfTheKeyWaitLeavesEchoAndLineEditingOn)
 {
+    XMATH_SKIP_UNDER_EMULATION();
     xmath::test::for_each_case(ways_out, [](const way_out& w) {
         terminal_run t;
         ASSERT_TRUE(t.started());

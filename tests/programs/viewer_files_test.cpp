@@ -51,6 +51,7 @@ void as_nobody()
 
 TEST(PaletteFailures, NameTheFileTheDirectoryAndTheReason)
 {
+    XMATH_SKIP_UNDER_EMULATION();
     const struct {
         const char* name;
         void (*make)();
@@ -88,6 +89,7 @@ TEST(PaletteFailures, NameTheFileTheDirectoryAndTheReason)
 // picture in its file as without a display.
 TEST(NoWindow, SaysWhyAndWritesThePicture)
 {
+    XMATH_SKIP_UNDER_EMULATION();
     temp_dir dir;
     fs::copy_file(XMATH_PASTEL_MAP, "pastel.map");
     const char* display = ":4719";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "process.hpp"
 #include "xmath/console.hpp"
 #include "xmath/ext.hpp"
 #include "xmath/program.hpp"
@@ -65,7 +66,7 @@ void overflowing_program()
 {
     xmath::print_text("x", xmath::ending::none);
     fault_line = __LINE__ + 1;
-    xmath::to_sgl(1e300L);
+    xmath::to_sgl(xmath::ext(1e300));
 }
 
 void stopping_program()
@@ -106,6 +107,7 @@ TEST_F(Program, StopReportsAndEndsWithStatusZero)
 
 TEST(ProgramEnd, OutsideTheWrapperExits)
 {
+    XMATH_SKIP_UNDER_EMULATION();
     EXPECT_EXIT(xmath::end_program(), testing::ExitedWithCode(0), "");
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fault_check.hpp"
+#include "process.hpp"
 #include "screen_parts.hpp"
 #include "temp_dir.hpp"
 
@@ -66,6 +67,7 @@ TEST(Png, UnwritablePathIsReported)
 // limit is set in a child process of its own.
 TEST(Png, FailedWriteKeepsTheOldPicture)
 {
+    XMATH_SKIP_UNDER_EMULATION();
     xmath::test::temp_dir dir;
     dir.write("picture.png", "the old picture");
     xmath::screen_image noise;

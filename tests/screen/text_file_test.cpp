@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fault_check.hpp"
+#include "process.hpp"
 #include "table.hpp"
 #include "temp_dir.hpp"
 #include "xmath/screen.hpp"
@@ -100,6 +101,7 @@ TEST(TextFile, AnyBytesEndInAFault)
 // with the file's directory, on standard error.
 TEST(TextFile, OpenFailuresNameTheirCause)
 {
+    XMATH_SKIP_UNDER_EMULATION();
     temp_dir dir;
     std::filesystem::create_directory("folder");
     dir.write("locked", "1,2,3");

@@ -1,6 +1,7 @@
 #include "process.hpp"
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,9 +10,37 @@
 #include <csignal>
 #include <thread>
 
+extern char** environ;
+
 namespace xmath::test {
 
 namespace {
+
+// The program started without a fork of the test, as setup says: under
+// user-mode emulation a forked child of the test hangs, a spawned program
+// does not.
+pid_t spawn(const std::string& path, const process_setup& setup, std::FILE* in, std::FILE* out,
+            std::FILE* err)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (setup.input_path)
+        posix_spawn_file_actions_addopen(&actions, 0, setup.input_path, O_RDONLY, 0);
+    else
+        posix_spawn_file_actions_adddup2(&actions, fileno(in), 0);
+    if (setup.close_output)
+        posix_spawn_file_actions_addclose(&actions, 1);
+    else if (setup.output_path)
+        posix_spawn_file_actions_addopen(&actions, 1, setup.output_path, O_WRONLY, 0);
+    else
+        posix_spawn_file_actions_adddup2(&actions, fileno(out), 1);
+    posix_spawn_file_actions_adddup2(&actions, fileno(err), 2);
+    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    pid_t pid;
+    const int failed = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return failed ? -1 : pid;
+}
 
 std::string contents(std::FILE* f)
 {
@@ -39,7 +68,7 @@ process_result run_process(const std::string& path, const process_setup& setup)
     std::rewind(in);
     std::fflush(nullptr);
 
-    const pid_t pid = fork();
+    const pid_t pid = setup.in_child ? fork() : spawn(path, setup, in, out, err);
     if (pid == 0) {
         const int stdin_fd = setup.input_path ? open(setup.input_path, O_RDONLY) : fileno(in);
         dup2(stdin_fd, 0);

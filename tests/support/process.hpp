@@ -24,6 +24,15 @@ struct process_result {
     bool timed_out = false;
 };
 
+// The program is spawned, or forked where in_child must run first: under
+// user-mode emulation (a cross build's tests under qemu) a forked child of
+// the test hangs, so the tests that need one skip there.
 process_result run_process(const std::string& path, const process_setup& setup = {});
+
+#ifdef XMATH_TESTS_EMULATED
+#define XMATH_SKIP_UNDER_EMULATION() GTEST_SKIP() << "a forked child hangs under user-mode emulation"
+#else
+#define XMATH_SKIP_UNDER_EMULATION() static_cast<void>(0)
+#endif
 
 }  // namespace xmath::test

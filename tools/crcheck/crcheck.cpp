@@ -18,6 +18,7 @@
 //               the source tree)
 // --libc        also check the C library's long double functions on the
 //               same arguments, and give both sides' largest error in ulps
+//               (where long double is the 80-bit format)
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -165,8 +166,13 @@ int main(int argc, char** argv)
 #endif
         } else if (a == "--seed" && i + 1 < argc)
             seed = std::strtoull(argv[++i], nullptr, 0);
-        else if (a == "--libc")
+        else if (a == "--libc") {
+#ifndef XMATH_CRMATH_LONG_DOUBLE
+            std::fprintf(stderr, "crcheck: --libc needs long double in the 80-bit format\n");
+            return 2;
+#endif
             libc_mode = true;
+        }
         else if (a == "--hardcases" && i + 1 < argc)
             hard_dir = argv[++i];
         else if (a[0] != '-')

@@ -14,9 +14,13 @@
 #include <limits>
 #include <type_traits>
 
+#include "xmath/config.hpp"
 #include "xmath/crmath.hpp"
 #include "xmath/fault.hpp"
 #include "xmath/site.hpp"
+#if XMATH_SOFT_EXT
+#include "xmath/soft80.hpp"
+#endif
 
 // The branches to a fault are marked unlikely where the standard has the
 // attribute (C++20); in C++17 they go unmarked.
@@ -32,11 +36,20 @@
 
 namespace xmath {
 
+// The x87 extended format: the hardware's long double, or the same
+// arithmetic in software (XMATH_SOFT_EXT), with the same bits. The code
+// below is written for both: its constants are exact doubles, and the
+// functions of <cmath> are called unqualified after a using-declaration, so
+// that those of soft80 are found for it.
+#if XMATH_SOFT_EXT
+using ext = soft80;
+#else
 using ext = long double;
 static_assert(std::numeric_limits<ext>::digits == 64,
               "ext must be the x87 extended format (64-bit significand)");
 static_assert(std::numeric_limits<ext>::max_exponent == 16384,
               "ext must have a 15-bit exponent");
+#endif
 
 // Stores. A finite value that rounds to infinity, an infinity and a
 // not-a-number (the trace of an invalid operation) are "Overflow". Values
@@ -57,24 +70,26 @@ inline double to_dbl(ext v, site where = site::current()) { return store<double>
 // Checked division: non-zero / 0 is "Division by zero", 0 / 0 "Overflow".
 inline ext xdiv(ext a, ext b, site where = site::current())
 {
+    using std::isnan;
     if (b == 0) XMATH_UNLIKELY
-        throw_fault(a == 0 || std::isnan(a) ? fault_kind::overflow : fault_kind::division_by_zero,
+        throw_fault(a == 0 || isnan(a) ? fault_kind::overflow : fault_kind::division_by_zero,
                     where);
     return a / b;
 }
 
 // sgn(v): +1 above zero, -1 below, v itself for a zero (keeps -0).
-inline ext sgn(ext v) { return v > 0 ? 1.0L : v < 0 ? -1.0L : v; }
+inline ext sgn(ext v) { return v > 0 ? ext(1) : v < 0 ? ext(-1) : v; }
 
 // The standard real functions, in extended precision, with their refusals.
 // Each is the exact value rounded once to the extended format: the square
-// root by the hardware, the others by crmath, so no result depends on the C
-// library.
+// root by the hardware or soft80, the others by crmath, so no result depends
+// on the C library. (A soft80 passes to crmath and back as its bits80.)
 inline ext xsqrt(ext v, site where = site::current())
 {
+    using std::sqrt;
     if (v < 0) XMATH_UNLIKELY
         throw_fault(fault_kind::illegal_function_call, where);
-    return sqrtl(v);
+    return sqrt(v);
 }
 
 inline ext xlog(ext v, site where = site::current())
@@ -88,25 +103,31 @@ inline ext xexp(ext v) { return crmath::exp(v); }
 inline ext xatan(ext v) { return crmath::atan(v); }
 
 // sin, cos and tan refuse arguments beyond 2^31 in magnitude.
-inline constexpr ext trig_limit = 2147483648.0L;
+inline constexpr ext trig_limit = 0x1p31;
+
+inline bool beyond_trig_limit(ext v)
+{
+    using std::fabs;
+    return fabs(v) > trig_limit;
+}
 
 inline ext xsin(ext v, site where = site::current())
 {
-    if (fabsl(v) > trig_limit) XMATH_UNLIKELY
+    if (beyond_trig_limit(v)) XMATH_UNLIKELY
         throw_fault(fault_kind::illegal_function_call, where);
     return crmath::sin(v);
 }
 
 inline ext xcos(ext v, site where = site::current())
 {
-    if (fabsl(v) > trig_limit) XMATH_UNLIKELY
+    if (beyond_trig_limit(v)) XMATH_UNLIKELY
         throw_fault(fault_kind::illegal_function_call, where);
     return crmath::cos(v);
 }
 
 inline ext xtan(ext v, site where = site::current())
 {
-    if (fabsl(v) > trig_limit) XMATH_UNLIKELY
+    if (beyond_trig_limit(v)) XMATH_UNLIKELY
         throw_fault(fault_kind::illegal_function_call, where);
     return crmath::tan(v);
 }
@@ -116,9 +137,43 @@ inline ext xtan(ext v, site where = site::current())
 // calls, at about 0.8 of their cost.
 inline void xsincos(ext v, ext& s, ext& c, site where = site::current())
 {
-    if (fabsl(v) > trig_limit) XMATH_UNLIKELY
+    if (beyond_trig_limit(v)) XMATH_UNLIKELY
         throw_fault(fault_kind::illegal_function_call, where);
+#if XMATH_SOFT_EXT
+    bits80 bs, bc;
+    crmath::sincos(v, &bs, &bc);
+    s = bs;
+    c = bc;
+#else
     crmath::sincos(v, &s, &c);
+#endif
+}
+
+// Truncation toward zero and rounding toward minus infinity, inline: the
+// library calls save and restore the whole floating-point environment.
+// Adding and taking away 2^63 rounds a magnitude below 2^63 to a whole
+// number (ulp 1 at 2^63); larger magnitudes are whole already. Without
+// -ffast-math the compiler may not fold the pair away. soft80 truncates
+// with a mask.
+inline ext xtrunc(ext v)
+{
+#if XMATH_SOFT_EXT
+    return trunc(v);
+#else
+    const ext m = fabsl(v);
+    if (!(m < 0x1p63L))
+        return v;
+    ext r = (m + 0x1p63L) - 0x1p63L;
+    if (r > m)
+        r -= 1;
+    return copysignl(r, v);
+#endif
+}
+
+inline ext xfloor(ext v)
+{
+    const ext t = xtrunc(v);
+    return t > v ? t - 1 : t;
 }
 
 // The real power. Zero to a negative power is refused, zero to the power
@@ -128,33 +183,11 @@ inline ext xpow(ext base, ext p, site where = site::current())
     if (base == 0) {
         if (p < 0)
             throw_fault(fault_kind::illegal_function_call, where);
-        return p == 0 ? 1.0L : 0.0L;
+        return p == 0 ? 1 : 0;
     }
-    if (base < 0 && p != truncl(p)) XMATH_UNLIKELY
+    if (base < 0 && p != xtrunc(p)) XMATH_UNLIKELY
         throw_fault(fault_kind::illegal_function_call, where);
     return crmath::pow(base, p);
-}
-
-// Truncation toward zero and rounding toward minus infinity, inline: the
-// library calls save and restore the whole floating-point environment.
-// Adding and taking away 2^63 rounds a magnitude below 2^63 to a whole
-// number (ulp 1 at 2^63); larger magnitudes are whole already. Without
-// -ffast-math the compiler may not fold the pair away.
-inline ext xtrunc(ext v)
-{
-    const ext m = fabsl(v);
-    if (!(m < 0x1p63L))
-        return v;
-    ext r = (m + 0x1p63L) - 0x1p63L;
-    if (r > m)
-        r -= 1;
-    return copysignl(r, v);
-}
-
-inline ext xfloor(ext v)
-{
-    const ext t = xtrunc(v);
-    return t > v ? t - 1 : t;
 }
 
 // The x87 integer store: to nearest, ties to even, in one instruction (a
@@ -162,9 +195,13 @@ inline ext xfloor(ext v)
 // of the 64-bit range or a not-a-number gives INT64_MIN.
 inline std::int64_t nearest_int64(ext v)
 {
+#if XMATH_SOFT_EXT
+    return store_int64(v);
+#else
     std::int64_t r;
     asm("fistpll %0" : "=m"(r) : "t"(v) : "st");
     return r;
+#endif
 }
 
 // Conversion to integers: rounded to nearest, ties to even; a value outside
