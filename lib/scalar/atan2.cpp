@@ -1,6 +1,6 @@
 // Two-argument arctangent: the angle of the point (x, y), y first.
 //
-// The right angle and the degree factor come from atan(1) at every call and
+// The right angle and the degree factor come from atan(1) (atan_one) and
 // are stored at the routine's precision before use, so the results on the
 // axes are the stored right angle (or 90, 180) and never -pi.
 #include "routine.hpp"
@@ -13,7 +13,7 @@ namespace {
 template <class T>
 T atan2_rad(const T& y, const T& x)
 {
-    const T r = store<T>(xatan(1) * 2);
+    const T r = store<T>(atan_one * 2);
     if (x == 0)
         return store<T>(sgn(y) * r);
     if (y == 0)
@@ -28,7 +28,7 @@ template <class T>
 T atan2_deg(const T& y, const T& x)
 {
     const T r = 90;
-    const T f = store<T>(45 / xatan(1));
+    const T f = store<T>(45 / atan_one);
     if (x == 0)
         return store<T>(sgn(y) * r);
     if (y == 0)

@@ -102,6 +102,14 @@ inline ext xlog(ext v, site where = site::current())
 inline ext xexp(ext v) { return crmath::exp(v); }
 inline ext xatan(ext v) { return crmath::atan(v); }
 
+// atan(1): pi/4 rounded to the format, the bits xatan(1) returns. The angle
+// factors derived from atan(1) take it from here instead of a call.
+#if XMATH_SOFT_EXT
+inline constexpr ext atan_one = bits80{0xc90fdaa22168c235, 0x3ffe};
+#else
+inline constexpr ext atan_one = 0xc.90fdaa22168c235p-4L;
+#endif
+
 // sin, cos and tan refuse arguments beyond 2^31 in magnitude.
 inline constexpr ext trig_limit = 0x1p31;
 
