@@ -14,6 +14,9 @@ namespace xmath::screen_parts {
 
 namespace {
 
+// How often a wait looks for events.
+constexpr Uint32 wait_step_ms = 5;
+
 // The old keyboard's buffer held 15 keys; later ones were dropped.
 constexpr std::size_t key_buffer_size = 15;
 
@@ -109,11 +112,23 @@ public:
         return finish(open, image);
     }
 
+    // Polls every few ms instead of SDL_WaitEvent: an event that ends SDL's
+    // wait has it send a wake-up message to the window over a second X
+    // connection, and when a key ends the program the window's destruction
+    // can reach the X server before that message, whose "BadWindow" error
+    // then ends the program with status 1.
     bool wait(key_queue& keys, const screen_image& image, int timeout_ms) override
     {
+        const Uint32 start = SDL_GetTicks();
         SDL_Event e;
-        const bool got = timeout_ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout_ms);
-        if (got && !handle(e, keys))
+        while (!SDL_PollEvent(&e)) {
+            const Uint32 waited = SDL_GetTicks() - start;
+            if (timeout_ms >= 0 && waited >= Uint32(timeout_ms))
+                return pump(keys, image);
+            SDL_Delay(timeout_ms < 0 ? wait_step_ms
+                                     : std::min(wait_step_ms, Uint32(timeout_ms) - waited));
+        }
+        if (!handle(e, keys))
             return finish(false, image);
         return pump(keys, image);
     }

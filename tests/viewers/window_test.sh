@@ -176,7 +176,7 @@ picture() {
     press_key
   fi
   ended 20 || fail "$name did not end after the last key"
-  [ "$status" = 0 ] || fail "$name ended with status $status"
+  [ "$status" = 0 ] || fail "$name ended with status $status: $(cat "$name.out")"
   echo "ended with status 0"
 }
 
