@@ -579,39 +579,28 @@ inline bool is_direct(bits80 x)
            (x.significand & top_bit);
 }
 
-[[gnu::noinline]] bits80 sin_rest(bits80 x)
+// sin (quadrant_shift 0) or cos (1: sin a quadrant on, an even function)
+// of the arguments the direct path leaves.
+[[gnu::always_inline]] inline bits80 sin_cos_rest(bits80 x, unsigned quadrant_shift)
 {
     if (is_special(x))
         return is_inf(x) ? invalid() : quiet(x);
     if (is_tiny(x))
-        return tiny(x);
+        return quadrant_shift ? one(false) : tiny(x);
     const unpacked a = unpack(x);
+    const bool neg = quadrant_shift ? false : a.neg;
     if (probe::fast_phase()) {
         fast_arg f;
         reduce_fast(a.m, a.e, f);
         bits80 r;
-        if (round_value(sin_value(f, 0, a.neg), r))
+        if (round_value(sin_value(f, quadrant_shift, neg), r))
             return r;
     }
-    return accurate_sin(a.m, a.e, 0, a.neg, probe::sin);
+    return accurate_sin(a.m, a.e, quadrant_shift, neg, quadrant_shift ? probe::cos : probe::sin);
 }
 
-[[gnu::noinline]] bits80 cos_rest(bits80 x)
-{
-    if (is_special(x))
-        return is_inf(x) ? invalid() : quiet(x);
-    if (is_tiny(x))
-        return one(false);
-    const unpacked a = unpack(x);
-    if (probe::fast_phase()) {
-        fast_arg f;
-        reduce_fast(a.m, a.e, f);
-        bits80 r;
-        if (round_value(sin_value(f, 1, false), r))
-            return r;
-    }
-    return accurate_sin(a.m, a.e, 1, false, probe::cos);
-}
+[[gnu::noinline]] bits80 sin_rest(bits80 x) { return sin_cos_rest(x, 0); }
+[[gnu::noinline]] bits80 cos_rest(bits80 x) { return sin_cos_rest(x, 1); }
 
 [[gnu::noinline]] bits80 tan_rest(bits80 x)
 {

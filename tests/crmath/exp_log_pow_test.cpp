@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dispatch.hpp"
+#include "long_double_bits.hpp"
 #include "f80.hpp"
 #include "mpfr80.hpp"
 #include "probe.hpp"
@@ -201,16 +202,8 @@ TEST(CrmathPow, ExactAndHalfwayCases)
 // The long double forms give the bits80 forms' bits, signs and NaNs included.
 TEST(CrmathExpLogPow, LongDoubleFormsCopyTheBits)
 {
-    const auto ld = [](bits80 v) {
-        long double x = 0;
-        std::memcpy(&x, &v.significand, 8);
-        std::memcpy(reinterpret_cast<char*>(&x) + 8, &v.sign_exponent, 2);
-        return x;
-    };
-    const auto same = [](long double x, bits80 v) {
-        return std::memcmp(&x, &v.significand, 8) == 0 &&
-               std::memcmp(reinterpret_cast<const char*>(&x) + 8, &v.sign_exponent, 2) == 0;
-    };
+    const auto ld = test::to_long_double;
+    const auto same = test::same_bits;
     const bits80 xs[] = {b(0.5), b(-3.0), b(-0.0), pow2(false, -16445), b(11356.0), nan, ninf};
     for (bits80 x : xs) {
         EXPECT_TRUE(same(exp(ld(x)), exp(x))) << hex(x);

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <random>
 
+#include "long_double_bits.hpp"
 #include "mpfr80.hpp"
 #include "probe.hpp"
 #include "trig.hpp"
@@ -144,16 +145,8 @@ TEST(Trig, ThresholdsAgreeWithMpfr)
 // special arguments, signs and NaNs included.
 TEST(Trig, LongDoubleFormsCopyTheBits)
 {
-    const auto ld = [](bits80 v) {
-        long double x = 0;
-        std::memcpy(&x, &v.significand, 8);
-        std::memcpy(reinterpret_cast<char*>(&x) + 8, &v.sign_exponent, 2);
-        return x;
-    };
-    const auto same = [](long double x, bits80 v) {
-        return std::memcmp(&x, &v.significand, 8) == 0 &&
-               std::memcmp(reinterpret_cast<const char*>(&x) + 8, &v.sign_exponent, 2) == 0;
-    };
+    const auto ld = test::to_long_double;
+    const auto same = test::same_bits;
     const bits80 xs[] = {value(true, -20, top + 12345), value(false, -9, ~u64(0)), value(true, 0, top + 1),
                          value(false, 700, top + 3), make_bits(true, 0, 0), invalid(), infinity(false)};
     for (const bits80 x : xs) {
