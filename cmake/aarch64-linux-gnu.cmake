@@ -13,3 +13,8 @@ set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
 # (/usr/lib/aarch64-linux-gnu), never the build machine's x86_64 ones;
 # pkg-config likewise.
 set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgconfig)
+
+# GCC notes at every function that passes or returns a std::pair of floats
+# or doubles that GCC 10 changed how such a pair is passed on this machine;
+# nothing here links with code built by an older GCC.
+set(CMAKE_CXX_FLAGS_INIT -Wno-psabi)
