@@ -19,12 +19,14 @@
 #include <utility>
 #include <vector>
 
+#include "cycled.hpp"
 #include "xmath/crmath.hpp"
 
 namespace {
 
 using xmath::crmath::bits80;
-constexpr std::size_t n_args = 4096;   // a power of two, for the index mask
+using xmath::bench::add;
+using xmath::bench::n_inputs;
 
 struct args {
     std::vector<long double> l;
@@ -50,7 +52,7 @@ const args* make(double lo, double hi, scale s, unsigned seed)
     const bool log = s != scale::linear;
     std::uniform_real_distribution<double> u(log ? std::log(lo) : lo, log ? std::log(hi) : hi);
     auto* a = new args;   // lives as long as the registered benchmarks
-    for (std::size_t i = 0; i < n_args; ++i) {
+    for (std::size_t i = 0; i < n_inputs; ++i) {
         long double x = u(g);
         if (log)
             x = std::exp(x) * (s == scale::log && (g() & 1) ? -1 : 1);
@@ -64,18 +66,6 @@ const args* make(double lo, double hi, scale s, unsigned seed)
         a->d.push_back(static_cast<double>(x));
     }
     return a;
-}
-
-template <class F>
-void add(const std::string& name, F f)
-{
-    benchmark::RegisterBenchmark(name.c_str(), [f](benchmark::State& st) {
-        std::size_t i = 0;
-        for (auto _ : st) {
-            f(i);
-            i = (i + 1) & (n_args - 1);
-        }
-    });
 }
 
 // Registers the four variants of a function of one argument; of two for

@@ -19,6 +19,7 @@
 
 #include "cexp.hpp"
 #include "circular.hpp"
+#include "cycled.hpp"
 #include "separate_sin_cos.hpp"
 #include "xmath/complex.hpp"
 #include "xmath/crmath.hpp"
@@ -32,7 +33,8 @@ namespace cr = xmath::crmath;
 using cf = std::complex<float>;
 using cd = std::complex<double>;
 
-constexpr std::size_t n_inputs = 4096;  // a power of two, for the index mask
+using xmath::bench::add;
+using xmath::bench::n_inputs;
 
 // Pre-generated arguments: up to four, each in double and the same values
 // rounded to single. Uniform in [lo, hi], or uniform in the logarithm of the
@@ -72,19 +74,6 @@ template <class T>
 inline void keep(T&& v)
 {
     benchmark::DoNotOptimize(v);
-}
-
-// Registers f(i), called for the inputs i = 0, 1, ... cyclically.
-template <class F>
-void add(const std::string& name, F f)
-{
-    benchmark::RegisterBenchmark(name.c_str(), [f](benchmark::State& st) {
-        std::size_t i = 0;
-        for (auto _ : st) {
-            f(i);
-            i = (i + 1) & (n_inputs - 1);
-        }
-    });
 }
 
 // The five variants of a family whose routines take k real arguments.
