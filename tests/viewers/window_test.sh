@@ -35,7 +35,9 @@ cd "$work" || exit 1
 x() { timeout 10 "$@"; }
 
 # A free display: the server writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display 2>xvfb.log &
+# -noreset: a server that resets when its last client leaves refuses the
+# next viewer's window for a moment.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>display 2>xvfb.log &
 xvfb_pid=$!
 i=0
 until [ -s display ]; do
